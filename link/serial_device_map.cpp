@@ -1,0 +1,117 @@
+#include "serial_device_map.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr int kMapSize = 16;  // "\Device\VCP0" .. "\Device\VCP15"
+
+std::string ValueName(int index) { return "\\Device\\VCP" + std::to_string(index); }
+
+// /dev/<prefix><n> for every n present, by number.
+std::vector<int> DeviceNumbers(const std::string& prefix)
+{
+    std::vector<int> numbers;
+    DIR* dir = opendir("/dev");
+    if (!dir)
+        return numbers;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string digits = name.substr(prefix.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
+        if (digits.size() > 6)
+            continue;
+        numbers.push_back(std::stoi(digits));
+    }
+    closedir(dir);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+void ScanAdapters(std::vector<SerialMapEntry>& out)
+{
+    struct Kind {
+        const char* prefix;
+        int firstCom;
+    };
+    for (const Kind& kind : {Kind{"ttyUSB", 1}, Kind{"ttyACM", 101}}) {
+        for (int n : DeviceNumbers(kind.prefix)) {
+            if (static_cast<int>(out.size()) == kMapSize)
+                return;
+            int com = n + kind.firstCom;
+            if (com > 255)
+                continue;
+            out.push_back({ValueName(static_cast<int>(out.size())), "COM" + std::to_string(com),
+                           std::string("/dev/") + kind.prefix + std::to_string(n)});
+        }
+    }
+}
+
+bool ReadMapFile(const char* path, std::vector<SerialMapEntry>& out)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        SerialMapEntry entry;
+        if (!(fields >> entry.valueName >> entry.portText >> entry.device))
+            continue;
+        out.push_back(entry);
+    }
+    // Entries in value-name order, as a lookup by name would give them.
+    std::stable_sort(out.begin(), out.end(), [](const SerialMapEntry& a, const SerialMapEntry& b) {
+        auto number = [](const std::string& v) {
+            auto pos = v.find_last_not_of("0123456789");
+            return pos + 1 < v.size() ? std::atoi(v.c_str() + pos + 1) : -1;
+        };
+        return number(a.valueName) < number(b.valueName);
+    });
+    return true;
+}
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+}  // namespace
+
+bool ReadSerialDeviceMap(std::vector<SerialMapEntry>& out)
+{
+    out.clear();
+    if (const char* file = std::getenv("ESC_SERIAL_MAP")) {
+        if (!ReadMapFile(file, out)) {
+            out.clear();
+            return false;
+        }
+        return true;
+    }
+    ScanAdapters(out);
+    return true;
+}
+
+std::string ResolvePortName(const std::string& name)
+{
+    if (name.size() < 3 || !SameTextIgnoringCase(name.substr(0, 3), "com"))
+        return name;
+    std::vector<SerialMapEntry> map;
+    if (!ReadSerialDeviceMap(map))
+        return std::string();
+    for (const SerialMapEntry& entry : map) {
+        if (SameTextIgnoringCase(entry.portText, name))
+            return entry.device;
+    }
+    return std::string();
+}
