@@ -1,0 +1,259 @@
+#include "ComThread.h"
+
+#include <cstring>
+#include <unistd.h>
+
+std::atomic<unsigned char> gAbortWorkerThread{0};
+
+namespace {
+
+constexpr unsigned char kLoginByte = 0xEA;
+constexpr unsigned char kControllerHello = 0x40;  // '@'
+constexpr int kRecordSize = static_cast<int>(sizeof(EEConfig_tag));
+constexpr long kLowestRate = 9600;
+constexpr long kHighestRate = 115200;
+
+// The configuration program prints the link's progress and protocol notes;
+// the updater's link prints none of them.
+constexpr bool kLinkTalks = !kFlashpadLink;
+
+}  // namespace
+
+unsigned short SwapWord(unsigned short value)
+{
+    return static_cast<unsigned short>((value >> 8) | (value << 8));
+}
+
+unsigned int SwapLong(unsigned int value)
+{
+    return (value >> 24) | ((value >> 8) & 0x0000FF00u) | ((value << 8) & 0x00FF0000u) | (value << 24);
+}
+
+ComThread::ComThread(unsigned int baud, char* port)
+    : m_file(nullptr), m_command(0), m_postId(0), m_port(kSerPortClosed), m_portName(port), m_baud(baud)
+{
+}
+
+ComThread::~ComThread() = default;
+
+void ComThread::ComPostMessage(int, int, int, const char*)
+{
+}
+
+void ComThread::InformProgress_cb(int percent)
+{
+    if (kLinkTalks) {
+        printf("percent%d\n", percent);
+        fflush(stdout);
+    }
+}
+
+int ComThread::ComOpen()
+{
+    if (m_baud == 0)
+        return 0;
+    return serdev->open(m_portName, m_baud, &m_port);
+}
+
+int ComThread::ComClose()
+{
+    serdev->close(&m_port);
+    return 0;
+}
+
+bool ComThread::ReadByte(unsigned char& byte)
+{
+    return serdev->recv(&m_port, &byte, 1) == 0;
+}
+
+void ComThread::SendByte(unsigned char byte)
+{
+    serdev->send(&m_port, &byte, 1);
+}
+
+void ComThread::Drain()
+{
+    serdev->drain(&m_port, 0);
+}
+
+int ComThread::Login()
+{
+    ComPostMessage(m_postId, kPostStatus, 0, "Warte auf LOGIN ...");
+    Drain();
+    SendByte(kLoginByte);
+
+    // Wait, without a time limit, until the controller's power comes on and
+    // its boot loader answers.
+    unsigned char answer = 0;
+    for (;;) {
+        if (gAbortWorkerThread.load() == 1)
+            return LoginAborted;
+        if (m_port == kSerPortClosed)
+            return LoginFailed;  // the port broke: no controller can answer any more
+        if (ReadByte(answer) && (answer == kControllerHello || answer == '#'))
+            break;
+    }
+
+    SendByte(kLoginByte);
+    ComPostMessage(m_postId, kPostStatus, 0, "Verbindungsaufbau...");
+    int ret = serdev->recv(&m_port, &answer, 1);
+    Drain();
+    if (ret == 0 && answer == '#')
+        return LoginOk;
+
+    char text[64];
+    snprintf(text, sizeof text, "Falsche Antwort: %c , ret: %d\n", answer, ret);
+    ComPostMessage(m_postId, kPostWrongAnswer, 0, text);
+    return LoginFailed;
+}
+
+int ComThread::CheckLink()
+{
+    Drain();
+    SendByte(kLoginByte);
+    unsigned char answer = 0;
+    if (ReadByte(answer) && answer == '#')
+        return LinkOk;
+    return LinkLost;
+}
+
+int ComThread::CheckFirmwareInitEE()
+{
+    Drain();
+    SendByte('I');
+    unsigned char answer = 0;
+    bool came = ReadByte(answer);
+    Drain();
+    if (!came || answer == '-')
+        return InitEeNak;
+    return InitEeAck;
+}
+
+int ComThread::ReadFwInfo(FW_Header_tag* header)
+{
+    Drain();
+    SendByte('F');
+    int ret = serdev->recv(&m_port, reinterpret_cast<unsigned char*>(header), sizeof(FW_Header_tag));
+    Drain();
+    return ret == 0 ? FwInfoOk : FwInfoFailed;
+}
+
+int ComThread::ReadHwInfo(Boot_Header_tag* header)
+{
+    Drain();
+    SendByte('H');
+    int ret = serdev->recv(&m_port, reinterpret_cast<unsigned char*>(header), sizeof(Boot_Header_tag));
+    Drain();
+    return ret == 0 ? HwInfoOk : HwInfoFailed;
+}
+
+void ComThread::StartFirmware(int)
+{
+    Drain();
+    SendByte('X');
+}
+
+int ComThread::ReadChipIdAndSize(device_id_tag* id, const char* cmd)
+{
+    serdev->send(&m_port, reinterpret_cast<const unsigned char*>(cmd), 9);
+    int ret = serdev->recv(&m_port, reinterpret_cast<unsigned char*>(id), sizeof(device_id_tag));
+    Drain();
+    return ret == 0 ? ChipIdOk : ChipIdFailed;
+}
+
+int ComThread::ChangeBaudTarget()
+{
+    SendByte('B');
+    uint32_t rate = 9600;  // a short answer replaces only the low-order bytes it brings
+    int ret = serdev->recv(&m_port, reinterpret_cast<unsigned char*>(&rate), sizeof rate);
+    if (ret != 0) {
+        if (kLinkTalks) {
+            printf("Change-Baud Failed answer was: %d\n", static_cast<int>(rate));
+            fflush(stdout);
+        }
+        return ComError;
+    }
+
+    // A rate the port cannot be set to counts as an invalid answer, also
+    // when it lies within the range.
+    if (rate >= kLowestRate && rate <= kHighestRate && ser_baud_known(rate)) {
+        SendByte('b');
+    } else {
+        if (kLinkTalks) {
+            printf("Ungueltige Antwort als Baudrate versuche Default 9600...\n");
+            fflush(stdout);
+        }
+        rate = 9600;
+    }
+    usleep(90000);
+    serdev->setspeed(&m_port, rate);
+    serdev->drain(&m_port, kLinkTalks ? 1 : 0);
+    return static_cast<int>(rate);
+}
+
+int ComThread::ReadEeprom(EEConfig_tag* record)
+{
+    unsigned char buffer[kTransferBufferSize];
+    memset(buffer, 0, sizeof buffer);
+
+    Drain();
+    SendByte('R');
+    unsigned char answer = 0;
+    if (!ReadByte(answer) || answer != 'r') {
+        InformProgress_cb(0);
+        Drain();
+        return ReadEepromFailed;
+    }
+    for (int i = 0; i < kRecordSize; ++i) {
+        if (!ReadByte(buffer[i]))
+            break;  // the rest stays zero; the caller's record checks decide
+        InformProgress_cb(100 * i / kRecordSize);
+    }
+    Drain();
+    memcpy(record, buffer, kRecordSize);
+    InformProgress_cb(100);
+    return ReadEepromOk;
+}
+
+int ComThread::WriteEeprom(EEConfig_tag* record)
+{
+    unsigned char buffer[kTransferBufferSize];
+    memset(buffer, 0, sizeof buffer);
+
+    Drain();
+    SendByte('W');
+    unsigned char answer = 0;
+    if (!ReadByte(answer) || answer != 'w') {
+        InformProgress_cb(0);
+        Drain();
+        return WriteEepromFailed;
+    }
+    unsigned char low = 0;
+    unsigned char high = 0;
+    ReadByte(low);
+    ReadByte(high);
+    const int size = low | (high << 8);
+
+    // The controller's record must hold ours, and what it asks for must fit
+    // the transfer buffer: otherwise nothing is sent.
+    if (size < kRecordSize || size > kTransferBufferSize) {
+        if (kLinkTalks) {
+            printf("EE-Prom-Datensatz zu groß fuer Bootlader: Bytes:%d, Es wird sicherheitshalber nichts "
+                   "geschrieben!\n",
+                   kRecordSize);
+            fflush(stdout);
+        }
+        return ComError;
+    }
+
+    memcpy(buffer, record, kRecordSize);
+    for (int i = 0; i < size; ++i) {
+        SendByte(buffer[i]);
+        unsigned char ack = 0;
+        if (!ReadByte(ack))
+            break;
+        InformProgress_cb(100 * (i + 1) / size);
+    }
+    Drain();
+    return WriteEepromOk;
+}

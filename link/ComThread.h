@@ -1,0 +1,117 @@
+// The controller's boot-loader protocol over the serial port layer: log in,
+// let the controller raise the rate, read its headers and parameter record,
+// write the record back, check the link, ask for a firmware, start it, read
+// the chip identity, and write a firmware image.
+//
+// One object per job on the worker thread: construct, ComOpen, one command or
+// a short sequence, ComClose, delete.
+#pragma once
+
+#include "link_variant.h"
+#include "records.h"
+#include "ser_posix.h"
+
+#include <atomic>
+#include <cstdio>
+
+// Result codes of the link commands (and of the jobs built on them). The
+// updater numbers every code from 3 up one higher.
+namespace com_result_detail {
+constexpr int Code(int configurationProgramValue)
+{
+    return kFlashpadLink && configurationProgramValue >= 3 ? configurationProgramValue + 1
+                                                            : configurationProgramValue;
+}
+}  // namespace com_result_detail
+
+enum ComResult : int {
+    ImageTooLarge = -20,
+    ComError = -1,
+    WriteMemoryOk = kFlashpadLink ? 13 : 0,
+    LoginAborted = 1,
+    LoginOk = 2,
+    LoginFailed = com_result_detail::Code(3),
+    InitEeAck = com_result_detail::Code(6),
+    InitEeNak = com_result_detail::Code(7),
+    FwInfoOk = com_result_detail::Code(8),
+    FwInfoFailed = com_result_detail::Code(9),
+    HwInfoOk = com_result_detail::Code(10),
+    HwInfoFailed = com_result_detail::Code(11),
+    WriteMemoryRejected = kFlashpadLink ? 14 : -1,
+    ChipIdOk = com_result_detail::Code(16),
+    ChipIdFailed = com_result_detail::Code(17),
+    ReadEepromOk = com_result_detail::Code(18),
+    ReadEepromFailed = com_result_detail::Code(19),
+    WriteEepromOk = com_result_detail::Code(20),
+    WriteEepromFailed = com_result_detail::Code(21),
+    LinkOk = com_result_detail::Code(22),
+    LinkLost = com_result_detail::Code(23),
+    Connecting = com_result_detail::Code(24),
+};
+
+// The user's stop request: the window writes 1 to stop the running job and 0
+// before it starts one; the login wait and the firmware write stop when they
+// read exactly 1.
+extern std::atomic<unsigned char> gAbortWorkerThread;
+
+// Byte-order helpers (the controller and the PC are both little-endian, so
+// the protocol itself needs neither).
+unsigned short SwapWord(unsigned short value);
+unsigned int SwapLong(unsigned int value);
+
+// Kind codes of the login's status messages.
+constexpr int kPostStatus = 83;
+constexpr int kPostWrongAnswer = 82;
+
+class TThread {
+public:
+    virtual void ComPostMessage(int id, int kind, int value, const char* text) = 0;
+#if defined(LINK_FOR_FLASHPAD)
+    virtual ~TThread() = default;
+#else
+protected:
+    ~TThread() = default;
+#endif
+};
+
+class ComThread : public TThread {
+public:
+    // `port` points into the caller's buffer, which outlives this object.
+    ComThread(unsigned int baud, char* port);
+    virtual ~ComThread();
+
+    // Status texts of the login; nobody shows them.
+    void ComPostMessage(int id, int kind, int value, const char* text) override;
+    // Progress of the record transfers and the firmware write, 0 to 100.
+    virtual void InformProgress_cb(int percent);
+
+    int ComOpen();
+    int ComClose();
+
+    int Login();
+    int CheckLink();
+    int CheckFirmwareInitEE();
+    int ReadFwInfo(FW_Header_tag* header);
+    int ReadHwInfo(Boot_Header_tag* header);
+    void StartFirmware(int unused);
+    int ReadChipIdAndSize(device_id_tag* id, const char* cmd);
+    int ChangeBaudTarget();
+    int ReadEeprom(EEConfig_tag* record);
+    int WriteEeprom(EEConfig_tag* record);
+    int WriteMemory(unsigned int addr, int maxSize, int skip, int recSize);
+
+    FILE* m_file;       // firmware image for WriteMemory; opened and closed by the worker
+    int m_command;      // job or command number, kept for the worker
+    int m_postId;       // first argument of every ComPostMessage
+    SerPort m_port;     // closed until ComOpen
+    char* m_portName;
+    unsigned int m_baud;
+
+protected:
+    static constexpr int kTransferBufferSize = 2048;
+
+    // One byte with the serial layer's one-byte time-out; true when it came.
+    bool ReadByte(unsigned char& byte);
+    void SendByte(unsigned char byte);
+    void Drain();
+};

@@ -1,0 +1,321 @@
+#include "ser_posix.h"
+
+#include "link_variant.h"
+#include "serial_device_map.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+char progname[] = "ser_posix";
+const int serial_recv_timeout = 1000;
+
+const baud_lookup_entry baud_lookup_table[] = {
+    {1200, 1200},   {2400, 2400},   {4800, 4800},     {9600, 9600},
+    {19200, 19200}, {38400, 38400}, {57600, 57600},   {115200, 115200},
+    {0, 0},
+};
+
+serdev_ops serial_serdev = {ser_open, ser_setspeed, ser_close, ser_send, ser_recv, ser_drain, ser_flush, 1};
+serdev_ops* serdev = &serial_serdev;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Messages of open, speed change and send: the configuration program prints
+// them, the updater stays silent there.
+void SayOpenSendError(const char* format, ...)
+{
+    if (kFlashpadLink)
+        return;
+    va_list args;
+    va_start(args, format);
+    vfprintf(stderr, format, args);
+    va_end(args);
+    fflush(stderr);
+}
+
+// Messages of receive and drain: both programs print them.
+void SayReadError(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vfprintf(stderr, format, args);
+    va_end(args);
+    fflush(stderr);
+}
+
+long LookupBaud(long baud)
+{
+    for (const baud_lookup_entry* e = baud_lookup_table; e->baud != 0; ++e) {
+        if (e->baud == baud)
+            return e->code;
+    }
+    SayOpenSendError("%s: serial_baud_lookup(): unknown baud rate: %ld", progname, baud);
+    exit(1);
+}
+
+speed_t LineSpeed(long code)
+{
+    switch (code) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    default: return B115200;
+    }
+}
+
+// 8N1, raw, no flow control, DTR and RTS off; built afresh every time.
+// Reads return what is there (the time-outs are ours, see WaitReadable).
+int ApplyLineSettings(int fd, long code)
+{
+    termios tio;
+    memset(&tio, 0, sizeof tio);
+    tio.c_cflag = CS8 | CREAD | CLOCAL;
+    tio.c_cc[VMIN] = 1;
+    tio.c_cc[VTIME] = 0;
+    cfsetispeed(&tio, LineSpeed(code));
+    cfsetospeed(&tio, LineSpeed(code));
+    if (tcsetattr(fd, TCSANOW, &tio) != 0)
+        return -1;
+    // Pseudo-terminals refuse the modem-control lines; that is no failure.
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    ioctl(fd, TIOCMBIC, &lines);
+    return 0;
+}
+
+void ClosePort(SerPort* record)
+{
+    if (*record == kSerPortClosed)
+        return;
+    ioctl(*record, TIOCNXCL);  // leave the device openable when someone else holds it too
+    close(*record);
+    *record = kSerPortClosed;
+}
+
+int MillisecondsUntil(Clock::time_point deadline)
+{
+    auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+enum class ReadOutcome { Data, TimedOut, Broken };
+
+// Reads up to `count` bytes that are there once the line has something to
+// give, waiting no longer than `deadline`. `got` receives the number read.
+ReadOutcome ReadUntil(int fd, unsigned char* buf, int count, Clock::time_point deadline, int& got, std::string& why)
+{
+    got = 0;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        int ready = poll(&p, 1, MillisecondsUntil(deadline));
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            why = strerror(errno);
+            return ReadOutcome::Broken;
+        }
+        if (ready == 0)
+            return ReadOutcome::TimedOut;
+        if (p.revents & POLLNVAL) {
+            why = strerror(EBADF);
+            return ReadOutcome::Broken;
+        }
+        ssize_t n = read(fd, buf, count);
+        if (n > 0) {
+            got = static_cast<int>(n);
+            return ReadOutcome::Data;
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        // A tty that reads nothing after reporting readiness has been hung up.
+        why = n == 0 ? "device disconnected" : strerror(errno);
+        return ReadOutcome::Broken;
+    }
+}
+
+}  // namespace
+
+bool ser_baud_known(long baud)
+{
+    return std::any_of(baud_lookup_table, baud_lookup_table + sizeof baud_lookup_table / sizeof *baud_lookup_table,
+                       [baud](const baud_lookup_entry& e) { return e.baud != 0 && e.baud == baud; });
+}
+
+int ser_open(const char* port, long baud, SerPort* record)
+{
+    *record = kSerPortClosed;
+    if (strncmp(port, "net:", 4) == 0) {
+        SayOpenSendError("%s: ser_open(): network connects are currently notimplemented for Win32 environments\n",
+                         progname);
+        return -1;
+    }
+
+    // COM names are looked up in the serial device map; paths open as they stand.
+    std::string device = ResolvePortName(port);
+    if (device.empty()) {
+        SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s\n", progname, port,
+                         "no such port in the serial device map");
+        return -1;
+    }
+    const char* name = device.c_str();
+
+    int fd = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s\n", progname, name, strerror(errno));
+        return -1;
+    }
+    // Exclusive use: a lock that every cooperating program honours, and the
+    // tty's own exclusive mode (which does not hold against the superuser).
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s\n", progname, name, strerror(EBUSY));
+        return -1;
+    }
+    ioctl(fd, TIOCEXCL);
+
+    *record = fd;
+    long code = LookupBaud(baud);
+    if (ApplyLineSettings(fd, code) != 0) {
+        ClosePort(record);
+        SayOpenSendError("%s: ser_open(): can't set com-state for \"%s\"\n", progname, name);
+        return -1;
+    }
+    tcflush(fd, TCIOFLUSH);  // start without what the line held before the open
+    return 1;
+}
+
+int ser_setspeed(SerPort* record, long baud)
+{
+    long code = LookupBaud(baud);
+    return ApplyLineSettings(*record, code);
+}
+
+void ser_close(SerPort* record)
+{
+    ClosePort(record);
+}
+
+int ser_send(SerPort* record, const unsigned char* buf, int count)
+{
+    if (*record == kSerPortClosed) {
+        SayOpenSendError("%s: ser_send(): port not open\n", progname);
+        return -1;
+    }
+    if (count == 0)
+        return 0;
+    int sent = 0;
+    while (sent < count) {
+        ssize_t n = write(*record, buf + sent, count - sent);
+        if (n > 0) {
+            sent += static_cast<int>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) {
+            // Writes wait until done: no write time-out.
+            pollfd p{*record, POLLOUT, 0};
+            if (poll(&p, 1, -1) >= 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL)))
+                continue;
+            if (errno == EINTR)
+                continue;
+        }
+        if (n == 0)
+            SayOpenSendError("%s: ser_send(): size/send mismatch\n", progname);
+        else
+            SayOpenSendError("%s: ser_send(): write error: %s\n", progname, "sorry no info avail");
+        ClosePort(record);
+        return -1;
+    }
+    return 0;
+}
+
+int ser_recv(SerPort* record, unsigned char* buf, int count)
+{
+    if (*record == kSerPortClosed) {
+        SayReadError("%s: ser_read(): port not open\n", progname);
+        return -1;
+    }
+    // A read of n bytes ends when all have come, one time-out base after the
+    // last byte, or n + 1 time-out bases after it began.
+    const auto start = Clock::now();
+    const auto total = start + milliseconds(static_cast<long>(serial_recv_timeout) * count + serial_recv_timeout);
+    int got = 0;
+    Clock::time_point deadline = total;
+    while (got < count) {
+        int n = 0;
+        std::string why;
+        switch (ReadUntil(*record, buf + got, count - got, deadline, n, why)) {
+        case ReadOutcome::Data:
+            got += n;
+            deadline = std::min(total, Clock::now() + milliseconds(serial_recv_timeout));
+            continue;
+        case ReadOutcome::TimedOut:
+            break;
+        case ReadOutcome::Broken:
+            SayReadError("%s: ser_recv(): read error: %s\n", progname, why.c_str());
+            ClosePort(record);
+            return -1;
+        }
+        break;
+    }
+    return got > 0 ? 0 : -1;
+}
+
+int ser_drain(SerPort* record, int display)
+{
+    if (*record == kSerPortClosed) {
+        SayReadError("%s: ser_drain(): port not open\n", progname);
+        return -1;
+    }
+    if (display)
+        fputs("drain>", stderr);
+    for (;;) {
+        unsigned char byte = 0;
+        int n = 0;
+        std::string why;
+        ReadOutcome outcome = ReadUntil(*record, &byte, 1, Clock::now() + milliseconds(500), n, why);
+        if (outcome == ReadOutcome::Data) {
+            if (display)
+                fprintf(stderr, "%02x ", byte);
+            continue;
+        }
+        if (outcome == ReadOutcome::Broken) {
+            if (display)
+                fputs("\n", stderr);
+            SayReadError("%s: ser_drain(): read error: %s\n", progname, why.c_str());
+            ClosePort(record);
+            return -1;
+        }
+        break;
+    }
+    if (display)
+        fputs("<drain\n", stderr);
+    fflush(stderr);
+    return 0;
+}
+
+int ser_flush(SerPort* record)
+{
+    tcflush(*record, TCOFLUSH);
+    return 0;
+}

@@ -1,0 +1,50 @@
+// Serial port layer: opens a port by name at one of eight fixed rates, sends
+// and receives raw bytes with fixed time-outs, drains what the controller still
+// sends, changes the rate of an open port and closes it. POSIX termios.
+//
+// The link reaches every operation through the table `serdev`, so tests can
+// put an in-memory port in its place.
+//
+// Results: a port that cannot be opened or set up gives -1 from ser_open. A
+// port that breaks while in use (read or write error) prints its message,
+// closes the port and fails the operation like a time-out (-1); so does use of
+// a port that is not open. An unknown rate ends the process (exit status 1).
+#pragma once
+
+// The port record: the open file descriptor, or -1 when no port is open.
+using SerPort = int;
+constexpr SerPort kSerPortClosed = -1;
+
+struct serdev_ops {
+    int (*open)(const char* port, long baud, SerPort* record);
+    int (*setspeed)(SerPort* record, long baud);
+    void (*close)(SerPort* record);
+    int (*send)(SerPort* record, const unsigned char* buf, int count);
+    int (*recv)(SerPort* record, unsigned char* buf, int count);
+    int (*drain)(SerPort* record, int display);
+    int (*flush)(SerPort* record);
+    int flags;
+};
+
+struct baud_lookup_entry {
+    long baud;
+    long code;
+};
+
+extern char progname[];
+extern const int serial_recv_timeout;               // receive time-out base, ms
+extern const baud_lookup_entry baud_lookup_table[];  // ends with {0, 0}
+
+extern serdev_ops serial_serdev;  // the termios port
+extern serdev_ops* serdev;        // the table in use, initially &serial_serdev
+
+// True when `baud` is in the rate table.
+bool ser_baud_known(long baud);
+
+int ser_open(const char* port, long baud, SerPort* record);
+int ser_setspeed(SerPort* record, long baud);
+void ser_close(SerPort* record);
+int ser_send(SerPort* record, const unsigned char* buf, int count);
+int ser_recv(SerPort* record, unsigned char* buf, int count);
+int ser_drain(SerPort* record, int display);
+int ser_flush(SerPort* record);
