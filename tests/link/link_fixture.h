@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <termios.h>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,13 @@ protected:
         portName = sim->PortPath();
         link = std::make_unique<RecordingLink>(baud, portName.data());
         ASSERT_EQ(link->ComOpen(), 1);
+        if (state.settings.powerOnDelayMs == 0) {
+            // Start after the controller's hello, as a command after the login would.
+            for (int i = 0; i < 100 && !sim->Snapshot().powered; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            tcflush(link->m_port, TCIFLUSH);
+        }
     }
 
     // What the controller received after the command byte `command` (the

@@ -1,0 +1,182 @@
+#include "link_fixture.h"
+#include "memory_port.h"
+
+#include <cstring>
+
+using escsim::Answer;
+using escsim::Bytes;
+
+namespace {
+
+Bytes RecordBytes(const EEConfig_tag& record)
+{
+    const auto* raw = reinterpret_cast<const uint8_t*>(&record);
+    return Bytes(raw, raw + sizeof record);
+}
+
+}  // namespace
+
+// ---- read -----------------------------------------------------------------
+
+TEST_F(SimLinkTest, ReadEepromCopiesTheRecordAndReportsProgress)
+{
+    Connect();
+    EEConfig_tag record{};
+    EXPECT_EQ(link->ReadEeprom(&record), ReadEepromOk);
+    EXPECT_EQ(RecordBytes(record), RecordBytes(sim->Snapshot().eeprom));
+    EXPECT_EQ(sim->ReceivedBytes(), (Bytes{'R'}));
+
+    // One report per byte (100 * i / 386 before i counts the byte), then 100.
+    ASSERT_EQ(link->progress.size(), 387u);
+    EXPECT_EQ(std::vector<int>(link->progress.begin(), link->progress.begin() + 4), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(link->progress[385], 99);
+    EXPECT_EQ(link->progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(link->progress.begin(), link->progress.end()));
+}
+
+TEST_F(SimLinkTest, ReadEepromShortAnswerLeavesZerosAfterTheLastByte)
+{
+    Connect();
+    Bytes answer{'r'};
+    for (int i = 0; i < 100; ++i)
+        answer.push_back(static_cast<uint8_t>(i + 1));
+    sim->Script('R', Answer(answer));
+    EEConfig_tag record;
+    memset(&record, 0xEE, sizeof record);
+    EXPECT_EQ(link->ReadEeprom(&record), ReadEepromOk);
+    const Bytes got = RecordBytes(record);
+    EXPECT_EQ(Bytes(got.begin(), got.begin() + 100), Bytes(answer.begin() + 1, answer.end()));
+    EXPECT_EQ(Bytes(got.begin() + 100, got.end()), Bytes(286, 0));
+    EXPECT_EQ(link->progress.back(), 100);
+}
+
+TEST_F(SimLinkTest, ReadEepromWithoutRFails)
+{
+    Connect();
+    sim->Script('R', Answer({'x', 1, 2, 3}));
+    EEConfig_tag record;
+    memset(&record, 0xEE, sizeof record);
+    EXPECT_EQ(link->ReadEeprom(&record), ReadEepromFailed);
+    EXPECT_EQ(link->progress, std::vector<int>{0});
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&record)[0], 0xEE) << "the caller's record stays untouched";
+}
+
+// ---- write ----------------------------------------------------------------
+
+TEST_F(SimLinkTest, WriteEepromSendsEachByteAfterTheLastAcknowledgement)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.writeAckDelayMs = 1;
+    Connect(state);
+    EEConfig_tag record = sim->Snapshot().eeprom;
+    record.StickRange = 1234;
+    record.Reserved76[0] = 0x42;
+    EXPECT_EQ(link->WriteEeprom(&record), WriteEepromOk);
+
+    const escsim::State after = sim->Snapshot();
+    EXPECT_EQ(after.eepromWrites, 1);
+    EXPECT_EQ(RecordBytes(after.eeprom), RecordBytes(record));
+    EXPECT_EQ(ReceivedFrom('W').size(), 1u + 386u);
+
+    // Each record byte came after the controller took its time over the one
+    // before (the acknowledgement follows that delay).
+    const auto received = sim->Received();
+    ASSERT_EQ(received.size(), 387u);
+    for (size_t i = 2; i < received.size(); ++i)
+        EXPECT_GE(received[i].time - received[i - 1].time, std::chrono::milliseconds(1)) << "byte " << i - 1;
+
+    ASSERT_EQ(link->progress.size(), 386u);
+    EXPECT_EQ(link->progress.front(), 0);
+    EXPECT_EQ(link->progress.back(), 100);
+}
+
+TEST_F(SimLinkTest, WriteEepromFillsALargerControllerRecordWithZeros)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.eepromSize = 400;
+    Connect(state);
+    EEConfig_tag record = sim->Snapshot().eeprom;
+    EXPECT_EQ(link->WriteEeprom(&record), WriteEepromOk);
+    const Bytes written = sim->Snapshot().lastWrite;
+    ASSERT_EQ(written.size(), 400u);
+    EXPECT_EQ(Bytes(written.begin(), written.begin() + 386), RecordBytes(record));
+    EXPECT_EQ(Bytes(written.begin() + 386, written.end()), Bytes(14, 0));
+}
+
+struct RefusedSizeCase {
+    const char* name;
+    uint16_t size;
+};
+
+void PrintTo(const RefusedSizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WriteEepromRefusedTest : public SimLinkTest, public ::testing::WithParamInterface<RefusedSizeCase> {};
+
+TEST_P(WriteEepromRefusedTest, SendsNothingOfTheRecord)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.eepromSize = GetParam().size;
+    Connect(state);
+    EEConfig_tag record = sim->Snapshot().eeprom;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link->WriteEeprom(&record), ComError);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              kFlashpadLink ? ""
+                            : "EE-Prom-Datensatz zu groß fuer Bootlader: Bytes:386, Es wird sicherheitshalber "
+                              "nichts geschrieben!\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(sim->ReceivedBytes(), (Bytes{'W'}));
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WriteEepromRefusedTest,
+                         ::testing::Values(RefusedSizeCase{"smaller_300", 300}, RefusedSizeCase{"larger_3000", 3000},
+                                           RefusedSizeCase{"just_above_buffer_2049", 2049}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteEepromMemoryTest, LargestControllerRecordThatFitsTheBuffer)
+{
+    MemoryPort port([](const MemoryPort::Bytes& sent) -> MemoryPort::Bytes {
+        if (sent == MemoryPort::Bytes{'W'})
+            return {'w', 0x00, 0x08};  // 2048
+        return {0x06};
+    });
+    char name[] = "mem";
+    RecordingLink link(9600, name);
+    ASSERT_EQ(link.ComOpen(), 1);
+    EEConfig_tag record{};
+    record.Id = 0xFA;
+    EXPECT_EQ(link.WriteEeprom(&record), WriteEepromOk);
+    EXPECT_EQ(port.sent.size(), 1u + 2048u);
+    EXPECT_EQ(link.progress.back(), 100);
+}
+
+TEST(WriteEepromMemoryTest, MissingSizeBytesCountAsZero)
+{
+    MemoryPort port([](const MemoryPort::Bytes& sent) -> MemoryPort::Bytes {
+        return sent == MemoryPort::Bytes{'W'} ? MemoryPort::Bytes{'w', 0x90} : MemoryPort::Bytes{};
+    });
+    char name[] = "mem";
+    RecordingLink link(9600, name);
+    ASSERT_EQ(link.ComOpen(), 1);
+    EEConfig_tag record{};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link.WriteEeprom(&record), ComError);  // 0x0090 = 144
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(port.sent, (MemoryPort::Bytes{'W'}));
+}
+
+TEST(WriteEepromMemoryTest, WithoutWFails)
+{
+    MemoryPort port([](const MemoryPort::Bytes&) { return MemoryPort::Bytes{'r'}; });
+    char name[] = "mem";
+    RecordingLink link(9600, name);
+    ASSERT_EQ(link.ComOpen(), 1);
+    EEConfig_tag record{};
+    EXPECT_EQ(link.WriteEeprom(&record), WriteEepromFailed);
+    EXPECT_EQ(link.progress, std::vector<int>{0});
+    EXPECT_EQ(port.sent, (MemoryPort::Bytes{'W'}));
+}
