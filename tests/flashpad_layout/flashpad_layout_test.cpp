@@ -433,8 +433,7 @@ TEST(LayoutLifetime, DestroyingTheWindowDisconnectsCleanly)
 
 // ---------------------------------------------------------------------------
 // A picture of the window for a look by eye, run on demand:
-//   xvfb-run -a flashpad_layout_test --gtest_also_run_disabled_tests \
-//       --gtest_filter='*Screenshot*'
+//   xvfb-run -a flashpad_layout_test --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 // writes flashpad_window.png (or the file FLASHPAD_SCREENSHOT names).
 
 TEST_F(LayoutTest, DISABLED_Screenshot)
