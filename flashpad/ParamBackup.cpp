@@ -1,0 +1,92 @@
+#include "ParamBackup.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const char kNoticeCaption[] = "Selected file";
+
+std::string NameFor(const Boot_Header_tag& hw, const char* suffix)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%d#%10.10X%s.vkp", static_cast<int>(hw.SN), static_cast<unsigned>(hw.ID), suffix);
+    return name;
+}
+
+bool FileExists(const std::string& name)
+{
+    return access(name.c_str(), F_OK) == 0;
+}
+
+// Writes the record and makes sure it reached the disk; false when any of it
+// did not.
+bool WriteWhole(FILE* file, const EEConfig_tag& record)
+{
+    bool whole = std::fwrite(&record, sizeof record, 1, file) == 1;
+    whole = std::fflush(file) == 0 && whole;
+    whole = fsync(fileno(file)) == 0 && whole;
+    return whole;
+}
+
+}  // namespace
+
+std::string ParamBackupName(const Boot_Header_tag& hw)
+{
+    return NameFor(hw, "");
+}
+
+std::string PreviousParamBackupName(const Boot_Header_tag& hw)
+{
+    return NameFor(hw, "_old");
+}
+
+int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const BackupNotice& notice)
+{
+    const std::string name = ParamBackupName(hw);
+    const std::string previous = PreviousParamBackupName(hw);
+    // The record goes to a file of its own first: the backup and its previous
+    // copy change only once the new record is whole on the disk, so a failed
+    // write never costs the last good backup.
+    const std::string fresh = name + ".new";
+
+    FILE* file = std::fopen(fresh.c_str(), "wb");
+    if (!file) {
+        if (notice)
+            notice(wxString::Format("Can't open for Write %s\n", name), kNoticeCaption);
+        return -1;
+    }
+    bool whole = WriteWhole(file, record);
+    whole = std::fclose(file) == 0 && whole;
+    if (!whole) {
+        std::remove(fresh.c_str());
+        return 0;
+    }
+
+    // A failed rename of the former backup is not fatal: the new record still
+    // replaces it, and the previous copy stays an older one.
+    const bool rotated = FileExists(name) && std::rename(name.c_str(), previous.c_str()) == 0;
+    if (std::rename(fresh.c_str(), name.c_str()) != 0) {
+        std::remove(fresh.c_str());
+        if (rotated)
+            std::rename(previous.c_str(), name.c_str());
+        if (notice)
+            notice(wxString::Format("Can't open for Write %s\n", name), kNoticeCaption);
+        return -1;
+    }
+    return 1;
+}
+
+int LoadParamBackup(const Boot_Header_tag& hw, EEConfig_tag& record, const BackupNotice& notice)
+{
+    const std::string name = ParamBackupName(hw);
+    FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file) {
+        if (notice)
+            notice(wxString::Format("Can't open for Read: %s\n", name), kNoticeCaption);
+        return -1;
+    }
+    const size_t blocks = std::fread(&record, sizeof record, 1, file);
+    std::fclose(file);
+    return static_cast<int>(blocks);
+}

@@ -1,0 +1,33 @@
+// Parameter backups: one copy of a controller's parameter record per controller
+// (serial number and hardware identifier) in the working folder, plus the copy
+// it replaced.
+#pragma once
+
+#include "records.h"
+
+#include <wx/string.h>
+
+#include <functional>
+#include <string>
+
+// "1234#00000ABCDE.vkp": the serial number as a signed decimal number, the
+// hardware identifier as ten upper-case hex digits.
+std::string ParamBackupName(const Boot_Header_tag& hw);
+// "1234#00000ABCDE_old.vkp": the backup that the last save replaced.
+std::string PreviousParamBackupName(const Boot_Header_tag& hw);
+
+// Shows a failure to the user (a message box with an OK button in the window).
+using BackupNotice = std::function<void(const wxString& message, const wxString& caption)>;
+
+// Writes the record as the controller's backup, the former backup becoming the
+// previous copy. Returns 1 when the whole record was stored, 0 when the write
+// came out short, -1 when the file cannot be created (after telling `notice`
+// "Can't open for Write <name>\n"). On 0 and -1 both earlier files are left as
+// they were.
+int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const BackupNotice& notice);
+
+// Reads the controller's backup into the record. Returns 1 when all 386 bytes
+// were read, 0 when the file is shorter (the record then holds the bytes read,
+// followed by its earlier content), -1 when the file cannot be opened (after
+// telling `notice` "Can't open for Read: <name>\n").
+int LoadParamBackup(const Boot_Header_tag& hw, EEConfig_tag& record, const BackupNotice& notice);

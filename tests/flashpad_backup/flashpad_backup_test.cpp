@@ -1,0 +1,257 @@
+// Parameter backups in the working folder: names, byte-exact content, the
+// previous copy, and what survives when a save or load goes wrong.
+#include "ParamBackup.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+Boot_Header_tag Controller(uint32_t sn, uint32_t id)
+{
+    Boot_Header_tag hw{};
+    hw.SN = sn;
+    hw.ID = id;
+    return hw;
+}
+
+const Boot_Header_tag kController = Controller(1234, 0xABCDE);
+const std::string kBackup = "1234#00000ABCDE.vkp";
+const std::string kPrevious = "1234#00000ABCDE_old.vkp";
+
+// A record whose bytes all differ from `seed`'s, with the bytes that text
+// mode would translate or stop at (line feed, carriage return, end of file).
+EEConfig_tag Record(uint8_t seed)
+{
+    EEConfig_tag record;
+    auto* bytes = reinterpret_cast<uint8_t*>(&record);
+    for (size_t i = 0; i < sizeof record; ++i)
+        bytes[i] = static_cast<uint8_t>(seed + i);
+    bytes[0] = kRecordIdValid;
+    bytes[1] = 0x0A;
+    bytes[2] = 0x0D;
+    bytes[3] = 0x1A;
+    bytes[4] = 0x0D;
+    bytes[5] = 0x0A;
+    bytes[sizeof record - 1] = 0x1A;
+    return record;
+}
+
+std::string Bytes(const EEConfig_tag& record)
+{
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+struct Notices {
+    std::vector<std::pair<std::string, std::string>> shown;
+    BackupNotice Sink()
+    {
+        return [this](const wxString& message, const wxString& caption) {
+            shown.emplace_back(message.utf8_string(), caption.utf8_string());
+        };
+    }
+};
+
+std::set<std::string> FilesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// ---------------------------------------------------------------------------
+
+struct NameCase {
+    uint32_t sn;
+    uint32_t id;
+    const char* backup;
+    const char* previous;
+};
+
+TEST(BackupNames, SerialNumberSignedAndIdentifierInTenHexDigits)
+{
+    const NameCase cases[] = {
+        {1234, 0xABCDE, "1234#00000ABCDE.vkp", "1234#00000ABCDE_old.vkp"},
+        {0xFFFFFFF1, 0, "-15#0000000000.vkp", "-15#0000000000_old.vkp"},
+        {0x80000000, 0xFFFFFFFF, "-2147483648#00FFFFFFFF.vkp", "-2147483648#00FFFFFFFF_old.vkp"},
+        {0x7FFFFFFF, 0x1, "2147483647#0000000001.vkp", "2147483647#0000000001_old.vkp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.backup);
+        EXPECT_EQ(ParamBackupName(Controller(c.sn, c.id)), c.backup);
+        EXPECT_EQ(PreviousParamBackupName(Controller(c.sn, c.id)), c.previous);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+class BackupTest : public testing::Test {
+protected:
+    TempWorkingFolder folder;
+    Notices notices;
+};
+
+TEST_F(BackupTest, RecordIsStoredAsExactly386BytesAndLoadsBackUnchanged)
+{
+    const EEConfig_tag saved = Record(0x40);
+    ASSERT_EQ(SaveParamBackup(kController, saved, notices.Sink()), 1);
+
+    const std::string file = ReadWholeFile(folder.File(kBackup));
+    EXPECT_EQ(file.size(), 386u);
+    EXPECT_EQ(file, Bytes(saved));
+
+    EEConfig_tag loaded = Record(0x99);
+    ASSERT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), 1);
+    EXPECT_EQ(Bytes(loaded), Bytes(saved));
+    EXPECT_TRUE(notices.shown.empty());
+    EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup}));
+}
+
+TEST_F(BackupTest, EachSaveKeepsTheBackupItReplacedAsThePreviousCopy)
+{
+    const EEConfig_tag first = Record(1), second = Record(2), third = Record(3);
+
+    ASSERT_EQ(SaveParamBackup(kController, first, notices.Sink()), 1);
+    ASSERT_EQ(SaveParamBackup(kController, second, notices.Sink()), 1);
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(second));
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), Bytes(first));
+
+    ASSERT_EQ(SaveParamBackup(kController, third, notices.Sink()), 1);
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(third));
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), Bytes(second));
+
+    EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup, kPrevious}));
+    EXPECT_TRUE(notices.shown.empty());
+}
+
+TEST_F(BackupTest, ControllersKeepBackupsOfTheirOwn)
+{
+    const Boot_Header_tag other = Controller(1235, 0xABCDE);
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    ASSERT_EQ(SaveParamBackup(other, Record(2), notices.Sink()), 1);
+    EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup, "1235#00000ABCDE.vkp"}));
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(Record(1)));
+}
+
+TEST_F(BackupTest, PreviousCopyThatCannotBeReplacedStillLetsTheNewBackupIn)
+{
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    std::filesystem::create_directories(folder.File(kPrevious + "/blocker"));
+
+    EXPECT_EQ(SaveParamBackup(kController, Record(2), notices.Sink()), 1);
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(Record(2)));
+    EXPECT_TRUE(notices.shown.empty());
+}
+
+// ---------------------------------------------------------------------------
+
+TEST_F(BackupTest, ShortBackupFillsOnlyTheBytesItHolds)
+{
+    const EEConfig_tag source = Record(7);
+    WriteWholeFile(folder.File(kBackup), Bytes(source).substr(0, 100));
+
+    const EEConfig_tag before = Record(0x80);
+    EEConfig_tag loaded = before;
+    EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), 0);
+    EXPECT_EQ(Bytes(loaded).substr(0, 100), Bytes(source).substr(0, 100));
+    EXPECT_EQ(Bytes(loaded).substr(100), Bytes(before).substr(100));
+    EXPECT_TRUE(notices.shown.empty());
+}
+
+TEST_F(BackupTest, LongerFileLoadsItsFirst386Bytes)
+{
+    const EEConfig_tag source = Record(9);
+    WriteWholeFile(folder.File(kBackup), Bytes(source) + "trailing bytes");
+
+    EEConfig_tag loaded = Record(0x80);
+    EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), 1);
+    EXPECT_EQ(Bytes(loaded), Bytes(source));
+}
+
+TEST_F(BackupTest, MissingBackupIsReportedAndLeavesTheRecordAlone)
+{
+    const EEConfig_tag before = Record(5);
+    EEConfig_tag loaded = before;
+    EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), -1);
+    EXPECT_EQ(Bytes(loaded), Bytes(before));
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].first, "Can't open for Read: 1234#00000ABCDE.vkp\n");
+    EXPECT_EQ(notices.shown[0].second, "Selected file");
+}
+
+// A working folder that no longer exists cannot take files, whoever runs
+// the test.
+TEST_F(BackupTest, UnwritableFolderIsReported)
+{
+    const std::string gone = folder.File("gone");
+    ASSERT_EQ(mkdir(gone.c_str(), 0700), 0);
+    ASSERT_EQ(chdir(gone.c_str()), 0);
+    ASSERT_EQ(rmdir(gone.c_str()), 0);
+
+    const int result = SaveParamBackup(kController, Record(1), notices.Sink());
+    ASSERT_EQ(chdir(folder.Path().c_str()), 0);
+
+    EXPECT_EQ(result, -1);
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].first, "Can't open for Write 1234#00000ABCDE.vkp\n");
+    EXPECT_EQ(notices.shown[0].second, "Selected file");
+}
+
+// The process may write no more than a few bytes to any file while in scope,
+// as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool Ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+TEST_F(BackupTest, WriteThatComesOutShortKeepsBothEarlierCopies)
+{
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    ASSERT_EQ(SaveParamBackup(kController, Record(2), notices.Sink()), 1);
+
+    int result;
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.Ok());
+        result = SaveParamBackup(kController, Record(3), notices.Sink());
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(Record(2)));
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), Bytes(Record(1)));
+    EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup, kPrevious}));
+
+    // The backup that survived is still offered whole.
+    EEConfig_tag loaded{};
+    EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), 1);
+    EXPECT_EQ(Bytes(loaded), Bytes(Record(2)));
+}
+
+}  // namespace
