@@ -2,15 +2,10 @@
 // it, the eight handler connections, and the geometry the sizers produce.
 #include "code.h"
 #include "event_pump.h"
-#include "resources.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcscreen.h>
-#include <wx/dcmemory.h>
-#include <wx/statbmp.h>
 #include <wx/statbox.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -147,9 +142,9 @@ const std::vector<ControlCase>& Controls()
 
 wxString TextOf(wxWindow* w)
 {
-    if (auto* text = wxDynamicCast(w, wxTextCtrl))
+    if (auto* text = dynamic_cast<wxTextCtrl*>(w))
         return text->GetValue();
-    if (wxDynamicCast(w, wxPanel) || wxDynamicCast(w, wxGauge))
+    if (dynamic_cast<wxPanel*>(w) || dynamic_cast<wxGauge*>(w))
         return "";
     return w->GetLabel();
 }
@@ -171,7 +166,7 @@ TEST_F(LayoutTest, EveryControlHasItsKindTextStateAndTooltip)
         if (c.minSize.y != -1) {
             EXPECT_EQ(w->GetMinSize().y, c.minSize.y);
         }
-        if (auto* text = wxDynamicCast(w, wxTextCtrl)) {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(w)) {
             EXPECT_TRUE(text->IsEditable());
         }
     }
@@ -196,7 +191,7 @@ std::vector<wxStaticBox*> StaticBoxes(wxWindow* panel)
 {
     std::vector<wxStaticBox*> boxes;
     for (wxWindow* child : panel->GetChildren())
-        if (auto* box = wxDynamicCast(child, wxStaticBox))
+        if (auto* box = dynamic_cast<wxStaticBox*>(child))
             boxes.push_back(box);
     return boxes;
 }
@@ -429,33 +424,6 @@ TEST(LayoutLifetime, DestroyingTheWindowDisconnectsCleanly)
         PumpEvents();
     }
     wxSetDefaultAssertHandler();
-}
-
-// ---------------------------------------------------------------------------
-// A picture of the window for a look by eye, run on demand:
-//   xvfb-run -a flashpad_layout_test --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
-// writes flashpad_window.png (or the file FLASHPAD_SCREENSHOT names).
-
-TEST_F(LayoutTest, DISABLED_Screenshot)
-{
-    const char* path = std::getenv("FLASHPAD_SCREENSHOT");
-    if (!path)
-        path = "flashpad_window.png";
-    // The window logic puts the logo there; do the same for the picture.
-    new wxStaticBitmap(frame->m_panelLogo, wxID_ANY, LoadLogoBitmap());
-    frame->Move(0, 0);
-    frame->Show();
-    frame->Raise();
-    PumpFor(std::chrono::milliseconds(500));
-
-    const wxRect rect = frame->GetScreenRect();
-    wxBitmap shot(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    EXPECT_TRUE(shot.SaveFile(path, wxBITMAP_TYPE_PNG));
 }
 
 }  // namespace
