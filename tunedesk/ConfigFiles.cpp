@@ -1,0 +1,192 @@
+#include "ConfigFiles.h"
+
+#include "intelhex.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Reason(int error)
+{
+    return std::strerror(error);
+}
+
+ConfigFileResult Failure(ConfigFileStatus status, ConfigFileFormat format, std::string message)
+{
+    ConfigFileResult result;
+    result.status = status;
+    result.format = format;
+    result.message = std::move(message);
+    return result;
+}
+
+const char* const kNothingLoaded = "\nNothing was loaded.";
+
+ConfigFileResult LoadRaw(const std::string& path, EEConfig_tag& record, const std::function<void()>& afterRawOpen)
+{
+    const auto format = ConfigFileFormat::Raw;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
+    if (afterRawOpen)
+        afterRawOpen();
+
+    unsigned char bytes[kConfigRecordSize];
+    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    const bool readError = std::ferror(file);
+    const int error = errno;
+    std::fclose(file);
+
+    if (readError)
+        return Failure(ConfigFileStatus::ReadFailed, format,
+                       "Can't read " + path + ": " + Reason(error) + "." + kNothingLoaded);
+    if (got < sizeof bytes)
+        return Failure(ConfigFileStatus::Incomplete, format,
+                       "The file " + path + " holds " + std::to_string(got) + " bytes; a configuration has " +
+                           std::to_string(kConfigRecordSize) + "." + kNothingLoaded);
+    std::memcpy(&record, bytes, sizeof bytes);
+    return {};
+}
+
+ConfigFileResult LoadIntelHex(const std::string& path, EEConfig_tag& record)
+{
+    const auto format = ConfigFileFormat::IntelHex;
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
+
+    unsigned char bytes[kConfigRecordSize];
+    std::memcpy(bytes, &record, sizeof bytes);
+    const IntelHexReadResult read = ReadIntelHex(bytes, file, kConfigRecordSize, 0);
+    const int error = errno;
+    std::fclose(file);
+
+    if (read.stop == IntelHexStop::ReadError)
+        return Failure(ConfigFileStatus::ReadFailed, format,
+                       "Can't read " + path + ": " + Reason(error) + "." + kNothingLoaded);
+    if (!read.complete) {
+        if (read.stop == IntelHexStop::Malformed || read.stop == IntelHexStop::NotARecord)
+            return Failure(ConfigFileStatus::Malformed, format,
+                           "Line " + std::to_string(read.stopLine) + " of the Intel HEX file " + path +
+                               " is not a valid record." + kNothingLoaded);
+        return Failure(ConfigFileStatus::Incomplete, format,
+                       "The Intel HEX file " + path + " does not hold all " + std::to_string(kConfigRecordSize) +
+                           " bytes of a configuration (addresses 0 to " + std::to_string(kConfigRecordSize - 1) +
+                           ")." + kNothingLoaded);
+    }
+    std::memcpy(&record, bytes, sizeof bytes);
+    ConfigFileResult result;
+    result.format = format;
+    return result;
+}
+
+// Opens a new file next to the target, readable and writable as a new file
+// of the target's would be.
+int CreateTemporaryNextTo(const std::string& path, std::string& temporaryPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporaryPath = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return "";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+ConfigFileFormat SaveFormatForName(const std::string& path)
+{
+    const std::string name = FileNameOf(path);
+    if (name.size() >= 4) {
+        const std::string ending = name.substr(name.size() - 4);
+        if (ending == ".hex" || ending == ".HEX")
+            return ConfigFileFormat::IntelHex;
+    }
+    return ConfigFileFormat::Raw;
+}
+
+std::string CannotOpenMessage(const std::string& path)
+{
+    return "Can't open " + path + "\nPath: " + FolderOf(path) + "\nName: " + FileNameOf(path);
+}
+
+ConfigFileResult LoadConfigFile(const std::string& path, EEConfig_tag& record, const std::function<void()>& afterRawOpen)
+{
+    if (IsIntelHex(path.c_str()))
+        return LoadIntelHex(path, record);
+    return LoadRaw(path, record, afterRawOpen);
+}
+
+bool WriteConfigStream(FILE* file, ConfigFileFormat format, const EEConfig_tag& record)
+{
+    unsigned char bytes[kConfigRecordSize];
+    std::memcpy(bytes, &record, sizeof bytes);
+    if (format == ConfigFileFormat::IntelHex) {
+        if (WriteIntelHexFile(bytes, file, kConfigRecordSize, 16, 0) != kConfigRecordSize || std::ferror(file))
+            return false;
+    } else if (std::fwrite(bytes, 1, sizeof bytes, file) != sizeof bytes) {
+        return false;
+    }
+    return std::fflush(file) == 0;
+}
+
+ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& record)
+{
+    const ConfigFileFormat format = SaveFormatForName(path);
+    std::string temporaryPath;
+    const int fd = CreateTemporaryNextTo(path, temporaryPath);
+    if (fd < 0)
+        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
+
+    // Replacing a file keeps its permissions.
+    struct stat existing;
+    if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        fchmod(fd, existing.st_mode & 07777);
+
+    FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        unlink(temporaryPath.c_str());
+        return Failure(ConfigFileStatus::WriteFailed, format,
+                       "Can't write " + path + ": " + Reason(error) + ".\nThe file was not saved.");
+    }
+
+    bool written = WriteConfigStream(file, format, record) && fsync(fileno(file)) == 0;
+    int error = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        unlink(temporaryPath.c_str());
+        return Failure(ConfigFileStatus::WriteFailed, format,
+                       "Can't write " + path + ": " + Reason(error) + ".\nThe file was not saved.");
+    }
+    ConfigFileResult result;
+    result.format = format;
+    return result;
+}

@@ -1,0 +1,56 @@
+// Loading and saving the parameter record as a configuration file: the raw
+// 386 bytes (".vkp") or Intel HEX text (".hex"). Loading tells the two apart
+// by the first byte (':' is Intel HEX), saving by the name. A load changes
+// the record only when the file gave all of it; a save replaces the target
+// only when every byte reached the disk.
+#pragma once
+
+#include "records.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+constexpr unsigned int kConfigRecordSize = sizeof(EEConfig_tag);
+
+enum class ConfigFileFormat { Raw, IntelHex };
+
+enum class ConfigFileStatus {
+    Ok,
+    CannotOpen,   // the file (or, for a save, a new file in its folder) could not be opened
+    ReadFailed,
+    Incomplete,   // the file does not hold all bytes of the record
+    Malformed,    // an Intel HEX line the reader cannot take
+    WriteFailed,  // a write, the flush, the close or the final rename failed
+};
+
+struct ConfigFileResult {
+    ConfigFileStatus status = ConfigFileStatus::Ok;
+    ConfigFileFormat format = ConfigFileFormat::Raw;
+    std::string message;  // what to tell the user; empty on success
+    bool Ok() const { return status == ConfigFileStatus::Ok; }
+};
+
+// The name without its folder.
+std::string FileNameOf(const std::string& path);
+// The folder of a path, without the trailing separator ("" for a bare name).
+std::string FolderOf(const std::string& path);
+
+// Intel HEX only when the name ends in exactly ".hex" or ".HEX".
+ConfigFileFormat SaveFormatForName(const std::string& path);
+
+// "Can't open <path>\nPath: <folder>\nName: <name>", the open-failure notice.
+std::string CannotOpenMessage(const std::string& path);
+
+// Loads path into record. `afterRawOpen` runs for a raw file after it was
+// opened and before anything is read from it.
+ConfigFileResult LoadConfigFile(const std::string& path, EEConfig_tag& record,
+                                const std::function<void()>& afterRawOpen = {});
+
+// Saves record to path through a new file in the same folder that then
+// replaces the target.
+ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& record);
+
+// Writes the record to an open stream in the given format and flushes it;
+// false when any write or the flush failed (errno tells why).
+bool WriteConfigStream(FILE* file, ConfigFileFormat format, const EEConfig_tag& record);
