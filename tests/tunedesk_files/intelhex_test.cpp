@@ -153,6 +153,11 @@ struct StopCase {
     unsigned int stopLine;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class IntelHexStops : public testing::TestWithParam<StopCase> {};
 
 TEST_P(IntelHexStops, StoredAndWhy)
@@ -187,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                  IntelHexStop::Malformed, 2},
         StopCase{"overlong line", kFirst + ":" + std::string(2000, '0') + "\n", 16, IntelHexStop::Malformed, 2},
         StopCase{"no record at the base", ":10001000000102030405060708090A0B0C0D0E0F68\n:00000001FF\n", 0,
-                 IntelHexStop::EndRecord, 2}));
+                 IntelHexStop::EndRecord, 2}),
+    [](const testing::TestParamInfo<StopCase>& info) { return "Case" + std::to_string(info.index); });
 
 // A record that would land before the base or beyond the buffer is refused;
 // the reading goes on with the next record.

@@ -28,6 +28,11 @@ struct ModelCase {
     const char* label;
 };
 
+void PrintTo(const ModelCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class SpinUpExamples : public testing::TestWithParam<ModelCase> {};
 
 TEST_P(SpinUpExamples, TicksAndLabel)

@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{2, 0, 1, 17, 200}, PresetCase{2, 2, 4, 45, 248},
         // plane modes and free mode
         PresetCase{3, 0, 8, 17, 238}, PresetCase{4, 1, 17, 35, 238}, PresetCase{5, 2, 50, 100, 238},
-        PresetCase{6, 0, 8, 17, 238}, PresetCase{6, 2, 50, 100, 238}));
+        PresetCase{6, 0, 8, 17, 238}, PresetCase{6, 2, 50, 100, 238}),
+    [](const testing::TestParamInfo<PresetCase>& info) {
+        return "Mode" + std::to_string(info.param.mode) + "Choice" + std::to_string(info.param.choice);
+    });
 
 TEST(ThrottlePresets, NoRowForCustomizedOrOutOfRange)
 {
