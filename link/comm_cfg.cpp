@@ -1,0 +1,56 @@
+#include "comm_cfg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+const char kCommCfgFileName[] = "comm.cfg";
+const char kNoValidPort[] = "no valid COM-Port";
+
+namespace {
+
+void Preset(char* buffer, std::size_t size)
+{
+    std::memset(buffer, 0, size);
+    std::snprintf(buffer, size, "%s", kNoValidPort);
+}
+
+// Reads the first line into `buffer` (at most size - 1 bytes, line end
+// included when it fits); the preset stays when there is nothing to read.
+void ReadFirstLine(char* buffer, std::size_t size)
+{
+    Preset(buffer, size);
+    FILE* file = std::fopen(kCommCfgFileName, "r");
+    if (!file)
+        return;
+    if (!std::fgets(buffer, static_cast<int>(size), file) || std::ferror(file)) {
+        // fgets leaves the buffer alone at the end of an empty file, but not
+        // after a read error.
+        Preset(buffer, size);
+    }
+    std::fclose(file);
+}
+
+}  // namespace
+
+std::string ReadPortNameForDialog()
+{
+    char buffer[kDialogPortNameMax + 1];
+    ReadFirstLine(buffer, sizeof buffer);
+    return buffer;
+}
+
+void ReadPortNameForJob(char (&portName)[kJobPortNameSize])
+{
+    ReadFirstLine(portName, kJobPortNameSize);
+}
+
+bool WritePortName(const std::string& name)
+{
+    FILE* file = std::fopen(kCommCfgFileName, "w");
+    if (!file)
+        return false;
+    std::fwrite(name.data(), 1, std::min(name.size(), kWrittenPortNameMax), file);
+    std::fclose(file);
+    return true;
+}
