@@ -1,0 +1,513 @@
+// The connection dialog with a substituted serial device map: the field and
+// "comm.cfg", the port list, Check finding a newly plugged adapter, and how
+// the dialog opens and goes away.
+#include "ConfigDialogComm.h"
+#include "comm_cfg.h"
+#include "event_pump.h"
+#include "link_variant.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/tooltip.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Whether GTK has put the window on the screen (looked up in the toolkit
+// already loaded, so the test needs no GTK development files).
+bool IsMapped(wxWindow* window)
+{
+    using Query = int (*)(GtkWidget*);
+    static const auto query = reinterpret_cast<Query>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    return query && query(window->GetHandle()) != 0;
+}
+
+void Press(wxWindow* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+// Reaches the controls and port arrays, and acts as the user would.
+class DialogProbe : public ConfigDialogComm {
+public:
+    DialogProbe() : ConfigDialogComm(nullptr) {}
+
+    using ConfigDialogComm::m_newPorts;
+    using DialogComm::m_buttonCheck;
+    using DialogComm::m_buttonCommCancel;
+    using DialogComm::m_buttonCommHelp;
+    using DialogComm::m_buttonCommOk;
+    using DialogComm::m_choiceComPort;
+    using DialogComm::m_textCtrlConn;
+
+    void Click(wxButton* button) { Press(button); }
+
+    void Choose(int entry)
+    {
+        m_choiceComPort->SetSelection(entry);
+        wxCommandEvent event(wxEVT_CHOICE, m_choiceComPort->GetId());
+        event.SetEventObject(m_choiceComPort);
+        event.SetInt(entry);
+        event.SetString(m_choiceComPort->GetString(entry));
+        m_choiceComPort->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // Check, returning what it printed.
+    std::string Check()
+    {
+        testing::internal::CaptureStdout();
+        Click(m_buttonCheck);
+        return testing::internal::GetCapturedStdout();
+    }
+
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> entries;
+        for (unsigned i = 0; i < m_choiceComPort->GetCount(); ++i)
+            entries.push_back(m_choiceComPort->GetString(i).ToStdString());
+        return entries;
+    }
+
+    std::string Field() const { return m_textCtrlConn->GetValue().ToStdString(); }
+};
+
+bool IsTopLevelWindow(wxWindow* window)
+{
+    return wxTopLevelWindows.Find(window) != nullptr;
+}
+
+class ConnectionDialog : public testing::Test {
+protected:
+    void SetUp() override { SetPorts({}); }
+
+    void TearDown() override
+    {
+        for (DialogProbe* dialog : m_dialogs) {
+            if (IsTopLevelWindow(dialog))
+                dialog->Destroy();
+        }
+        PumpEvents();
+        unsetenv("ESC_SERIAL_MAP");
+    }
+
+    // The device map: port texts at "\Device\VCP0", "\Device\VCP1", ...
+    void SetPorts(const std::vector<std::string>& ports)
+    {
+        std::string lines;
+        for (size_t i = 0; i < ports.size(); ++i)
+            lines += "\\Device\\VCP" + std::to_string(i) + " " + ports[i] + " /dev/null\n";
+        SetMap(lines);
+    }
+
+    void SetMap(const std::string& lines)
+    {
+        WriteWholeFile(m_folder.File("serial.map"), lines);
+        setenv("ESC_SERIAL_MAP", m_folder.File("serial.map").c_str(), 1);
+    }
+
+    void RemoveMap() { std::filesystem::remove(m_folder.File("serial.map")); }
+
+    DialogProbe* Open()
+    {
+        m_dialogs.push_back(new DialogProbe);
+        return m_dialogs.back();
+    }
+
+    std::string CommCfg() const { return ReadWholeFile(m_folder.File("comm.cfg")); }
+    bool CommCfgExists() const { return std::filesystem::exists(m_folder.File("comm.cfg")); }
+
+    TempWorkingFolder m_folder;
+    std::vector<DialogProbe*> m_dialogs;
+};
+
+const std::vector<std::string> kDashes(13, "--");
+
+std::vector<std::string> ListOf(std::vector<std::string> head)
+{
+    head.resize(13, "--");
+    return head;
+}
+
+// --- the field and "comm.cfg" ---
+
+TEST_F(ConnectionDialog, WithoutCommCfgShowsThePresetNameAndOkWritesIt)
+{
+    DialogProbe* dialog = Open();
+    EXPECT_EQ(dialog->Field(), "no valid COM-Port");
+    dialog->Click(dialog->m_buttonCommOk);
+    EXPECT_EQ(CommCfg(), "no valid COM-Port");
+}
+
+TEST_F(ConnectionDialog, OkWritesBackTheNameItShowedWithoutLineEnd)
+{
+    struct Case {
+        std::string file;
+        std::string shown;
+        std::string written;
+    };
+    for (const Case& c : {Case{"COM7", "COM7", "COM7"}, Case{"COM7\n", "COM7\n", "COM7"},
+                          Case{"COM7\r\n", "COM7\r\n", "COM7"}}) {
+        SCOPED_TRACE(c.file);
+        WriteWholeFile(m_folder.File("comm.cfg"), c.file);
+        DialogProbe* dialog = Open();
+        EXPECT_EQ(dialog->Field(), c.shown);
+        dialog->Click(dialog->m_buttonCommOk);
+        EXPECT_EQ(CommCfg(), c.written);
+    }
+}
+
+TEST_F(ConnectionDialog, LongNameIsCutTo50WrittenAnd48Shown)
+{
+    const std::string sixty = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01234567";
+    DialogProbe* first = Open();
+    first->m_textCtrlConn->ChangeValue(sixty);
+    first->Click(first->m_buttonCommOk);
+    EXPECT_EQ(CommCfg(), sixty.substr(0, 50));
+
+    DialogProbe* second = Open();
+    EXPECT_EQ(second->Field(), sixty.substr(0, 48));
+    char jobName[kJobPortNameSize];
+    ReadPortNameForJob(jobName);
+    EXPECT_EQ(std::string(jobName), sixty.substr(0, 39));
+}
+
+TEST_F(ConnectionDialog, OkWritesTheFieldAsUtf8)
+{
+    DialogProbe* dialog = Open();
+    dialog->m_textCtrlConn->ChangeValue(wxString::FromUTF8("/dev/tty\xC3\xA4"));
+    dialog->Click(dialog->m_buttonCommOk);
+    EXPECT_EQ(CommCfg(), "/dev/tty\xC3\xA4");
+}
+
+TEST_F(ConnectionDialog, CancelAndCloseBoxLeaveCommCfgAlone)
+{
+    WriteWholeFile(m_folder.File("comm.cfg"), "COM7");
+    DialogProbe* cancelled = Open();
+    cancelled->m_textCtrlConn->ChangeValue("COM9");
+    cancelled->Click(cancelled->m_buttonCommCancel);
+    DialogProbe* closed = Open();
+    closed->m_textCtrlConn->ChangeValue("COM9");
+    closed->Close();
+    PumpEvents();
+    EXPECT_EQ(CommCfg(), "COM7");
+}
+
+TEST_F(ConnectionDialog, OkThatCannotCreateCommCfgStillCloses)
+{
+    std::filesystem::create_directory(m_folder.File("comm.cfg"));
+    DialogProbe* dialog = Open();
+    dialog->Click(dialog->m_buttonCommOk);
+    PumpEvents();
+    EXPECT_FALSE(IsTopLevelWindow(dialog));
+}
+
+// --- the port list ---
+
+TEST_F(ConnectionDialog, ListsTheFoundPortsThenADash)
+{
+    SetPorts({"COM9", "COM10"});
+    DialogProbe* dialog = Open();
+    EXPECT_EQ(dialog->Entries(), ListOf({"COM9", "COM10", "--"}));
+    EXPECT_EQ(dialog->m_newPorts[0], 9);
+    EXPECT_EQ(dialog->m_newPorts[1], 10);
+    EXPECT_EQ(dialog->m_newPorts[2], 0);
+    EXPECT_EQ(dialog->m_choiceComPort->GetSelection(), 0);
+}
+
+TEST_F(ConnectionDialog, SkipsMissingValueNamesAndKeepsListPositionsDense)
+{
+    SetMap("\\Device\\VCP3 COM4 /dev/null\n\\Device\\VCP0 COM1 /dev/null\n\\Device\\VCP16 COM17 /dev/null\n");
+    DialogProbe* dialog = Open();
+    EXPECT_EQ(dialog->GetComPorts(), 2);
+    EXPECT_EQ(dialog->Entries(), ListOf({"COM1", "COM4"}));
+}
+
+TEST_F(ConnectionDialog, ShorterSearchKeepsTheOlderEntriesBehindTheDash)
+{
+    SetPorts({"COM3", "COM5", "COM7"});
+    DialogProbe* dialog = Open();
+    SetPorts({"COM4"});
+    EXPECT_EQ(dialog->GetComPorts(), 1);
+    EXPECT_EQ(dialog->Entries(), ListOf({"COM4", "--", "COM7"}));
+    EXPECT_EQ(dialog->m_newPorts[1], 0);
+    EXPECT_EQ(dialog->m_newPorts[2], 0);
+}
+
+TEST_F(ConnectionDialog, SixteenPortsAreRecordedButOnlyThirteenListed)
+{
+    std::vector<std::string> ports;
+    for (int n = 1; n <= 16; ++n)
+        ports.push_back("COM" + std::to_string(n));
+    SetPorts(ports);
+    DialogProbe* dialog = Open();
+    EXPECT_EQ(dialog->GetComPorts(), 16);
+    EXPECT_EQ(dialog->Entries(), std::vector<std::string>(ports.begin(), ports.begin() + 13));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(dialog->m_newPorts[i], i + 1);
+    EXPECT_EQ(dialog->m_newPorts[16], 0);
+}
+
+TEST_F(ConnectionDialog, OddPortTextsAreCutAndGetNoNumber)
+{
+    SetPorts({"COM1234567890123456", "COM123456789012", "USBSER", "CO", "COM0", "COM3x", "COM-4"});
+    DialogProbe* dialog = Open();
+    EXPECT_EQ(dialog->Entries(),
+              ListOf({"COM123456789012", "COM123456789012", "USBSER", "CO", "COM0", "COM3x", "COM-4"}));
+    const int expected[] = {-1, -1, -1, -1, -1, 3, -1, 0};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(dialog->m_newPorts[i], expected[i]) << "position " << i;
+}
+
+TEST_F(ConnectionDialog, ChoosingAnEntryPutsItsTextInTheField)
+{
+    SetPorts({"COM9", "COM10"});
+    DialogProbe* dialog = Open();
+    dialog->Choose(1);
+    EXPECT_EQ(dialog->Field(), "COM10");
+    dialog->Choose(2);
+    EXPECT_EQ(dialog->Field(), "--");
+}
+
+// --- Check ---
+
+std::string CheckLine(const std::vector<int>& newPorts, const std::vector<int>& oldPorts)
+{
+    std::string line;
+    for (size_t i = 0; i < 20; ++i) {
+        int n = i < newPorts.size() ? newPorts[i] : 0;
+        int o = i < oldPorts.size() ? oldPorts[i] : 0;
+        line += std::to_string(i) + ": New:" + std::to_string(n) + " Old:" + std::to_string(o) + "|";
+    }
+    return line + "\n";
+}
+
+TEST_F(ConnectionDialog, CheckFindsAnAdapterPluggedBehindTheOthers)
+{
+    SetPorts({"COM3", "COM5"});
+    DialogProbe* dialog = Open();
+    SetPorts({"COM3", "COM5", "COM8"});
+    EXPECT_EQ(dialog->Check(), CheckLine({3, 5, 8}, {3, 5}) + "A: 8\n");
+    EXPECT_EQ(dialog->m_choiceComPort->GetSelection(), 2);
+    EXPECT_EQ(dialog->Field(), "COM8");
+
+    // Nothing changed since: nothing is selected anew.
+    dialog->Choose(0);
+    EXPECT_EQ(dialog->Check(), CheckLine({3, 5, 8}, {3, 5, 8}));
+    EXPECT_EQ(dialog->m_choiceComPort->GetSelection(), 0);
+    EXPECT_EQ(dialog->Field(), "COM3");
+}
+
+TEST_F(ConnectionDialog, CheckFindsAnAdapterThatReplacedAnother)
+{
+    SetPorts({"COM3"});
+    DialogProbe* dialog = Open();
+    SetPorts({"COM5"});
+    EXPECT_EQ(dialog->Check(), CheckLine({5}, {3}) + "A: 5\n");
+    EXPECT_EQ(dialog->m_choiceComPort->GetSelection(), 0);
+    EXPECT_EQ(dialog->Field(), "COM5");
+}
+
+TEST_F(ConnectionDialog, CheckComparesWithTheOpeningStateAfterAnEmptySearch)
+{
+    SetPorts({"COM3"});
+    DialogProbe* dialog = Open();
+    SetPorts({});
+    EXPECT_EQ(dialog->Check(), "");
+    SetPorts({"COM3", "COM6"});
+    EXPECT_EQ(dialog->Check(), CheckLine({3, 6}, {3}) + "A: 6\n");
+    EXPECT_EQ(dialog->Field(), "COM6");
+}
+
+TEST_F(ConnectionDialog, CheckBeyondTheListFillsTheFieldOnly)
+{
+    std::vector<std::string> ports;
+    for (int n = 1; n <= 13; ++n)
+        ports.push_back("COM" + std::to_string(n));
+    SetPorts(ports);
+    DialogProbe* dialog = Open();
+    dialog->Choose(4);
+    ports.push_back("COM40");
+    SetPorts(ports);
+    std::string printed = dialog->Check();
+    EXPECT_NE(printed.find("13: New:40 Old:0|"), std::string::npos);
+    EXPECT_NE(printed.find("A: 40\n"), std::string::npos);
+    EXPECT_EQ(dialog->m_choiceComPort->GetSelection(), 4);
+    EXPECT_EQ(dialog->Field(), "COM40");
+}
+
+TEST_F(ConnectionDialog, UnreadableMapIsReportedAndChangesNothing)
+{
+    SetPorts({"COM3", "COM5"});
+    DialogProbe* dialog = Open();
+    dialog->Choose(1);
+    RemoveMap();
+    EXPECT_EQ(dialog->Check(), "konnte REG-Path nicht oeffnen!!");
+    EXPECT_EQ(dialog->Entries(), ListOf({"COM3", "COM5"}));
+    EXPECT_EQ(dialog->Field(), "COM5");
+
+    // The earlier state still counts for the next Check.
+    SetPorts({"COM3", "COM5", "COM8"});
+    EXPECT_EQ(dialog->Check(), CheckLine({3, 5, 8}, {3, 5}) + "A: 8\n");
+}
+
+TEST_F(ConnectionDialog, OpeningWithoutAMapReportsItAndListsNothing)
+{
+    RemoveMap();
+    testing::internal::CaptureStdout();
+    DialogProbe* dialog = Open();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "konnte REG-Path nicht oeffnen!!");
+    EXPECT_EQ(dialog->GetComPorts(), -1);
+    EXPECT_EQ(dialog->Entries(), kDashes);
+    EXPECT_EQ(dialog->Field(), "no valid COM-Port");
+}
+
+// --- single ports ---
+
+TEST_F(ConnectionDialog, ComExistsWhenTheMapNamesAnExistingDevice)
+{
+    SetMap("\\Device\\VCP0 COM7 " + m_folder.File("serial.map") + "\n\\Device\\VCP1 COM8 " +
+           m_folder.File("gone") + "\n");
+    struct Case {
+        int n;
+        int exists;
+    };
+    for (Case c : {Case{7, 1}, Case{8, 0}, Case{9, 0}, Case{0, 0}, Case{-7, 0}, Case{263, 0}})
+        EXPECT_EQ(ConfigDialogComm::COM_exists(c.n), c.exists) << "COM" << c.n;
+    EXPECT_EQ(ConfigDialogComm::SearchPCIface(nullptr), 0);
+}
+
+// --- the dialog itself ---
+
+TEST_F(ConnectionDialog, LayoutOfThisProgram)
+{
+    DialogProbe* dialog = Open();
+    EXPECT_EQ(dialog->GetTitle(), "Communication");
+    EXPECT_EQ(dialog->GetName(), "dialog");
+    EXPECT_EQ(dialog->Entries(), kDashes);
+    EXPECT_EQ(dialog->m_buttonCommOk->GetId(), 5100);
+    EXPECT_EQ(dialog->m_buttonCommCancel->GetId(), 5101);
+    ASSERT_NE(dialog->m_buttonCheck->GetToolTip(), nullptr);
+    if (kFlashpadLink) {
+        EXPECT_EQ(dialog->m_buttonCheck->GetToolTip()->GetTip(), "Connect Adapter and Click");
+        EXPECT_EQ(dialog->m_choiceComPort->GetMinSize().GetWidth(), 100);
+        ASSERT_NE(dialog->m_buttonCommHelp, nullptr);
+        EXPECT_EQ(dialog->m_buttonCommHelp->GetId(), 5009);
+        EXPECT_EQ(dialog->m_buttonCommHelp->GetParent(), dialog);
+    } else {
+        EXPECT_EQ(dialog->m_buttonCheck->GetToolTip()->GetTip(),
+                  "Plug USB-Adapter to PC then click \"Check\" to find the interface");
+        EXPECT_EQ(dialog->m_buttonCommHelp, nullptr);
+        EXPECT_EQ(dialog->FindWindow(wxID_HELP), nullptr);
+    }
+}
+
+TEST_F(ConnectionDialog, HelpButtonDoesNothing)
+{
+    if (!kFlashpadLink)
+        GTEST_SKIP() << "only the updater's dialog has Help";
+    WriteWholeFile(m_folder.File("comm.cfg"), "COM7");
+    DialogProbe* dialog = Open();
+    dialog->Show();
+    dialog->Click(dialog->m_buttonCommHelp);
+    PumpEvents();
+    EXPECT_TRUE(IsTopLevelWindow(dialog));
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(CommCfg(), "COM7");
+}
+
+TEST_F(ConnectionDialog, EachUseOpensAnotherDialogBesideTheWindow)
+{
+    ConfigDialogComm* first = ShowConnectionDialog();
+    ConfigDialogComm* second = ShowConnectionDialog();
+    ASSERT_NE(first, second);
+    for (ConfigDialogComm* dialog : {first, second}) {
+        EXPECT_EQ(dialog->GetParent(), nullptr);
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_FALSE(dialog->IsModal());
+    }
+
+    // OK and Cancel destroy their own dialog only.
+    Press(first->FindWindow(wxID_OK));
+    PumpEvents();
+    EXPECT_FALSE(IsTopLevelWindow(first));
+    EXPECT_TRUE(IsTopLevelWindow(second));
+    EXPECT_TRUE(CommCfgExists());
+
+    Press(second->FindWindow(wxID_CANCEL));
+    PumpEvents();
+    EXPECT_FALSE(IsTopLevelWindow(second));
+}
+
+TEST_F(ConnectionDialog, CloseBoxOnlyHides)
+{
+    ConfigDialogComm* dialog = ShowConnectionDialog();
+    // Let the window appear first: GTK marks a window shown again when it
+    // maps after a hide, which no user's click can race.
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(dialog); },
+                          std::chrono::seconds(20)));
+    dialog->Close();
+    PumpEvents();
+    ASSERT_TRUE(IsTopLevelWindow(dialog));
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_FALSE(CommCfgExists());
+    dialog->Destroy();
+    PumpEvents();
+}
+
+TEST_F(ConnectionDialog, OpenOrHiddenDialogsDoNotKeepTheProgramRunning)
+{
+    auto* window = new wxFrame(nullptr, wxID_ANY, "main");
+    window->Show();
+    ConfigDialogComm* open = ShowConnectionDialog();
+    ConfigDialogComm* hidden = ShowConnectionDialog();
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(hidden); }, std::chrono::seconds(20)));
+    hidden->Close();
+
+    // The program's main loop ends when its window closes; a watchdog ends it
+    // otherwise.
+    std::mutex mutex;
+    std::condition_variable loopEnded;
+    bool ended = false;
+    std::atomic<bool> watchdogFired{false};
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!loopEnded.wait_for(lock, std::chrono::seconds(10), [&] { return ended; })) {
+            watchdogFired = true;
+            wxTheApp->CallAfter([] { wxTheApp->ExitMainLoop(); });
+        }
+    });
+    wxTheApp->SetExitOnFrameDelete(true);
+    wxTheApp->CallAfter([window] { window->Close(true); });
+    wxTheApp->MainLoop();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ended = true;
+    }
+    loopEnded.notify_one();
+    watchdog.join();
+    wxTheApp->SetExitOnFrameDelete(false);
+
+    EXPECT_FALSE(watchdogFired);
+    EXPECT_FALSE(open->IsShown());
+    EXPECT_FALSE(CommCfgExists());
+    for (ConfigDialogComm* dialog : {open, hidden}) {
+        if (IsTopLevelWindow(dialog))
+            dialog->Destroy();
+    }
+    PumpEvents();
+}
+
+}  // namespace
