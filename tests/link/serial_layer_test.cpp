@@ -1,0 +1,291 @@
+#include "link_fixture.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <future>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using escsim::Answer;
+using escsim::Bytes;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+std::string OpenMessage(const std::string& text)
+{
+    return kFlashpadLink ? std::string() : text;
+}
+
+// A serial device map file that lives as long as the object and is named by
+// ESC_SERIAL_MAP meanwhile.
+class MapFile {
+public:
+    explicit MapFile(const escsim::SimController& sim, const std::string& com = "COM7")
+    {
+        char pattern[] = "/tmp/esc-map-XXXXXX";
+        int fd = mkstemp(pattern);
+        close(fd);
+        m_path = pattern;
+        sim.WriteSerialMap(m_path, com);
+        setenv("ESC_SERIAL_MAP", m_path.c_str(), 1);
+    }
+    ~MapFile()
+    {
+        unsetenv("ESC_SERIAL_MAP");
+        unlink(m_path.c_str());
+    }
+
+private:
+    std::string m_path;
+};
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+// ---- opening --------------------------------------------------------------
+
+TEST(SerialOpenTest, ComNamesInAnyCaseOpenTheMappedDevice)
+{
+    escsim::SimController sim;
+    MapFile map(sim);
+    for (const char* name : {"COM7", "com7", "Com7"}) {
+        SerPort port = kSerPortClosed;
+        EXPECT_EQ(ser_open(name, 9600, &port), 1) << name;
+        EXPECT_NE(port, kSerPortClosed);
+        ser_close(&port);
+        EXPECT_EQ(port, kSerPortClosed);
+    }
+}
+
+TEST(SerialOpenTest, UnmappedComNameFailsWithTheCantOpenMessage)
+{
+    escsim::SimController sim;
+    MapFile map(sim);
+    SerPort port = 5;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ser_open("COM8", 9600, &port), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              OpenMessage("ser_posix: ser_open(): can't open device \"COM8\": no such port in the serial device map\n"));
+    EXPECT_EQ(port, kSerPortClosed);
+}
+
+TEST(SerialOpenTest, OtherNamesOpenAsTheyStand)
+{
+    struct Case {
+        const char* name;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no valid COM-Port", "ser_posix: ser_open(): can't open device \"no valid COM-Port\": No such file or directory\n"},
+        {"NET:host", "ser_posix: ser_open(): can't open device \"NET:host\": No such file or directory\n"},
+        {"net:host", "ser_posix: ser_open(): network connects are currently notimplemented for Win32 environments\n"},
+        {"/dev/null", "ser_posix: ser_open(): can't set com-state for \"/dev/null\"\n"},
+    };
+    for (const Case& c : cases) {
+        SerPort port = 7;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ser_open(c.name, 9600, &port), -1) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), OpenMessage(c.message)) << c.name;
+        EXPECT_EQ(port, kSerPortClosed) << c.name;
+        ser_close(&port);  // closes nothing
+    }
+}
+
+TEST(SerialOpenTest, APortIsOpenedExclusively)
+{
+    escsim::SimController sim;
+    SerPort first = kSerPortClosed;
+    SerPort second = kSerPortClosed;
+    ASSERT_EQ(ser_open(sim.PortPath().c_str(), 9600, &first), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ser_open(sim.PortPath().c_str(), 9600, &second), -1);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, OpenMessage("ser_posix: ser_open(): can't open device \"" + sim.PortPath() +
+                                   "\": Device or resource busy\n"));
+    ser_close(&first);
+    EXPECT_EQ(ser_open(sim.PortPath().c_str(), 9600, &second), 1) << "free again once closed";
+    ser_close(&second);
+}
+
+TEST(SerialOpenTest, OpensAtTheRateAndChangesIt)
+{
+    escsim::SimController sim;
+    SerPort port = kSerPortClosed;
+    ASSERT_EQ(ser_open(sim.PortPath().c_str(), 19200, &port), 1);
+    EXPECT_EQ(sim.LineBaud(), 19200);
+    for (long rate : {1200L, 2400L, 4800L, 9600L, 38400L, 57600L, 115200L}) {
+        EXPECT_EQ(ser_setspeed(&port, rate), 0);
+        EXPECT_EQ(sim.LineBaud(), rate);
+    }
+    ser_close(&port);
+}
+
+TEST(SerialDeathTest, UnknownRateEndsTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string message = kFlashpadLink ? "^$" : "ser_posix: serial_baud_lookup\\(\\): unknown baud rate: 10000";
+    escsim::SimController sim;
+    SerPort port = kSerPortClosed;
+    ASSERT_EQ(ser_open(sim.PortPath().c_str(), 9600, &port), 1);
+    EXPECT_EXIT(ser_setspeed(&port, 10000), ::testing::ExitedWithCode(1), message);
+    ser_close(&port);
+    EXPECT_EXIT(ser_open(sim.PortPath().c_str(), 10000, &port), ::testing::ExitedWithCode(1), message);
+}
+
+// ---- receiving and draining -----------------------------------------------
+
+class SerialIoTest : public SimLinkTest {};
+
+TEST_F(SerialIoTest, OneByteOnASilentLineTimesOutAfterAboutTwoSeconds)
+{
+    Connect();
+    unsigned char byte = 0x55;
+    const auto start = Clock::now();
+    EXPECT_EQ(ser_recv(&link->m_port, &byte, 1), -1);
+    EXPECT_GT(SecondsSince(start), 1.8);
+    EXPECT_LT(SecondsSince(start), 3.0);
+    EXPECT_EQ(byte, 0x55);
+}
+
+TEST_F(SerialIoTest, ShortReadEndsOneSecondAfterTheLastByte)
+{
+    Connect();
+    escsim::Reply ten{Bytes(10, 0x31), 0, 50};  // ten bytes over half a second
+    sim->Script('?', ten);
+    unsigned char request = '?';
+    ser_send(&link->m_port, &request, 1);
+    unsigned char buf[48];
+    memset(buf, 0xAB, sizeof buf);
+    const auto start = Clock::now();
+    EXPECT_EQ(ser_recv(&link->m_port, buf, 48), 0);
+    const double took = SecondsSince(start);
+    EXPECT_GT(took, 1.3);  // the bytes took about 0.45 s, then one second of silence
+    EXPECT_LT(took, 2.5);
+    EXPECT_EQ(Bytes(buf, buf + 10), Bytes(10, 0x31));
+    EXPECT_EQ(Bytes(buf + 10, buf + 48), Bytes(38, 0xAB));
+}
+
+TEST_F(SerialIoTest, SlowBytesStillEndWithinTheTotalTimeOut)
+{
+    Connect();
+    // 3 bytes asked, 0.8 s apart: never a second of silence, but the total
+    // of 1000 x 3 + 1000 ms ends the read after the bytes that came.
+    sim->Script('?', escsim::Reply{Bytes(6, 0x41), 0, 800});
+    unsigned char request = '?';
+    ser_send(&link->m_port, &request, 1);
+    unsigned char buf[3] = {0, 0, 0};
+    const auto start = Clock::now();
+    EXPECT_EQ(ser_recv(&link->m_port, buf, 3), 0);
+    EXPECT_LT(SecondsSince(start), 2.5) << "all three came within 1.6 s";
+    EXPECT_EQ(Bytes(buf, buf + 3), Bytes(3, 0x41));
+}
+
+TEST_F(SerialIoTest, DrainListsWhatItDiscards)
+{
+    Connect();
+    sim->Script('?', Answer({0x62}));
+    unsigned char request = '?';
+    ser_send(&link->m_port, &request, 1);
+    std::this_thread::sleep_for(100ms);
+    testing::internal::CaptureStderr();
+    const auto start = Clock::now();
+    EXPECT_EQ(ser_drain(&link->m_port, 1), 0);
+    const double took = SecondsSince(start);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "drain>62 <drain\n");
+    EXPECT_GT(took, 0.45);
+    EXPECT_LT(took, 1.5);
+}
+
+TEST_F(SerialIoTest, SendOfNothingWritesNothing)
+{
+    Connect();
+    EXPECT_EQ(ser_send(&link->m_port, nullptr, 0), 0);
+    unsigned char x = 'X';
+    EXPECT_EQ(ser_send(&link->m_port, &x, 1), 0);
+    ASSERT_TRUE(sim->WaitReceived(1, 2000));
+    EXPECT_EQ(sim->ReceivedBytes(), Bytes{'X'});
+}
+
+// ---- a port that is not open, or breaks while in use -----------------------
+
+TEST(SerialNotOpenTest, UseOfAClosedPortFailsWithItsMessage)
+{
+    SerPort port = kSerPortClosed;
+    unsigned char byte = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ser_send(&port, &byte, 0), -1);
+    EXPECT_EQ(ser_recv(&port, &byte, 1), -1);
+    EXPECT_EQ(ser_drain(&port, 0), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), OpenMessage("ser_posix: ser_send(): port not open\n") +
+                                                           "ser_posix: ser_read(): port not open\n"
+                                                           "ser_posix: ser_drain(): port not open\n");
+}
+
+TEST_F(SerialIoTest, UnpluggedAdapterFailsTheReadAndClosesThePort)
+{
+    Connect();
+    auto result = std::async(std::launch::async, [&] {
+        unsigned char byte = 0;
+        return ser_recv(&link->m_port, &byte, 1);
+    });
+    std::this_thread::sleep_for(200ms);
+    testing::internal::CaptureStderr();
+    sim->Unplug();
+    EXPECT_EQ(result.get(), -1);
+    EXPECT_EQ(link->m_port, kSerPortClosed);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ser_posix: ser_recv(): read error: ", 0), 0u);
+}
+
+TEST_F(SimLinkTest, UnpluggedDuringARecordReadEndsTheCommandNotTheProgram)
+{
+    escsim::State state = escsim::DefaultState();
+    Connect(state);
+    Bytes part{'r'};
+    part.insert(part.end(), 50, 0x11);
+    sim->Script('R', Answer(part));
+    auto result = std::async(std::launch::async, [&] {
+        EEConfig_tag record{};
+        return link->ReadEeprom(&record);
+    });
+    ASSERT_TRUE(sim->WaitForByte('R', 1, 3000));
+    std::this_thread::sleep_for(300ms);
+    testing::internal::CaptureStderr();
+    sim->Unplug();
+    ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+    std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.get(), ReadEepromOk) << "like a time-out after the 50 bytes";
+    EXPECT_EQ(link->m_port, kSerPortClosed);
+    EXPECT_NE(messages.find("read error"), std::string::npos) << messages;
+}
+
+TEST_F(SimLinkTest, UnpluggedDuringTheLoginWaitFailsTheLogin)
+{
+    Connect(PoweredOff());
+    auto result = std::async(std::launch::async, [&] { return link->Login(); });
+    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 3000));
+    testing::internal::CaptureStderr();
+    sim->Unplug();
+    ASSERT_EQ(result.wait_for(5s), std::future_status::ready);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.get(), LoginFailed);
+}
+
+TEST_F(SimLinkTest, WriteToAnUnpluggedAdapterEndsTheWrite)
+{
+    Connect();
+    sim->Unplug();
+    EEConfig_tag record = escsim::DefaultState().eeprom;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link->WriteEeprom(&record), WriteEepromFailed);
+    testing::internal::GetCapturedStdout();
+    std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(link->m_port, kSerPortClosed);
+    EXPECT_NE(messages.find("ser_posix: "), std::string::npos) << messages;
+}
