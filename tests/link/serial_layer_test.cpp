@@ -171,12 +171,11 @@ TEST_F(SerialIoTest, ShortReadEndsOneSecondAfterTheLastByte)
     EXPECT_EQ(Bytes(buf + 10, buf + 48), Bytes(38, 0xAB));
 }
 
-TEST_F(SerialIoTest, SlowBytesStillEndWithinTheTotalTimeOut)
+TEST_F(SerialIoTest, BytesLessThanASecondApartAreAllTaken)
 {
     Connect();
-    // 3 bytes asked, 0.8 s apart: never a second of silence, but the total
-    // of 1000 x 3 + 1000 ms ends the read after the bytes that came.
-    sim->Script('?', escsim::Reply{Bytes(6, 0x41), 0, 800});
+    // 3 bytes asked, 0.8 s apart: the gaps never end the read early.
+    sim->Script('?', escsim::Reply{Bytes(3, 0x41), 0, 800});
     unsigned char request = '?';
     ser_send(&link->m_port, &request, 1);
     unsigned char buf[3] = {0, 0, 0};
