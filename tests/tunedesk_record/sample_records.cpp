@@ -1,0 +1,129 @@
+#include "sample_records.h"
+
+#include <algorithm>
+
+EEConfig_tag SampleRecord()
+{
+    EEConfig_tag r;
+    std::memset(&r, 0, sizeof r);
+    r.Id = kRecordIdValid;
+    r.SetupStatus = 3;
+    r.PpmPeriod = 20000;
+    r.StickRange = 800;
+    r.StickZero = 1100;
+    r.BrakePwm = 0;
+    r.BattType = 1;
+    r.SoftAccel = 2;
+    r.MinStartPwm = 0;
+    r.MaxStartPwm = 10;
+    r.Timing = 2;
+    r.Autotiming = 0;
+    r.BeepSilentNot = 1;
+    r.PGainFilt = 38;
+    r.PGainFilter = 78;
+    r.PwmFreq = 18;
+    r.FreeRunDemand = 3;
+    r.BattLimit = 0;
+    r.ReserveNeu = 0x1234;
+    r.KMotor = 0;
+    r.DisableGovMode = 0;
+    r.PGain = 130;
+    r.IGain = 6;
+    r.DGain = 38;
+    r.BrownOutResets = 2;
+    r.TempHigh = 1;
+    r.TxDropout = 7;
+    r.OverCurrent = 0;
+    r.BattLow = 4;
+    r.SyncLost = 9;
+    r.ID1 = 1;
+    r.ActFreewThres = 17;
+    r.ID2 = 2;
+    r.DataSetVersion = kDataSetVersion;
+    r.LockSetup = 0;
+    r.MaxPwmTicksPerRev = 30;
+    r.GovTmrTicks = 23;
+    r.SoftPower = 20;
+    r.LiCellCount = 0xFF;
+    r.BrakeLimit = 0xFF;
+    r.CurrentGain = 1234;
+    r.DilaPattern = 0;
+    r.CutOffVoltageNr = 2;
+    r.PowerCutOffType = 0;
+    r.MagnetPoles = 5;
+    r.SoftBlending = 22;
+    r.SigInType = 0;
+    r.StickRangeID2 = 900;
+    r.StickZeroID2 = 1050;
+    r.EnaID2 = 1;
+    r.FuncModeID2 = 0;
+    r.KMotorExt = 0;
+    r.CurrentLimit = 15000;
+    r.BecVoltage = 51;
+    r.CalKey = 0x5A;
+    r.CalIGain = -150;
+    r.CalIOffset = 25;
+    r.InitialTorque = 1;
+    r.CurGov = 0;
+    r.TorqueMax = 12000;
+    r.TorqueMin = 2000;
+    r.mAhLimit = 250;
+    r.Telemrie = 3;
+    r.PinionTooths = 12;
+    r.MainGearTooths = 120;
+    r.VoltageBattMinDigits = 2210;
+    r.VoltageBattMaxDigits = 2500;
+    r.PrimCurrentMinDigits = 100;
+    r.PrimCurrentMaxDigits = 5100;
+    r.TempAmpMinDigits = 55;
+    r.TempAmpMaxDigits = 110;
+    r.FreqMinDigits = 1234;
+    r.FreqMaxDigits = 2345;
+    r.SetpointMinDigits = 0;
+    r.SetpointMaxDigits = 100;
+    r.PowerAmpMinDigits = 0;
+    r.PowerAmpMaxDigits = 16384;
+    r.VoltageBECMinDigits = 5010;
+    r.VoltageBECMaxDigits = 5120;
+    r.mAhPrim = 180;
+    r.ProgrammedMode = 0x72;
+    r.Signature = kRecordSignatureCurrent;
+    r.CRC = kRecordMarker;
+    r.Reserved43 = 0xA5;
+    for (size_t i = 0; i < sizeof r.Reserved76; ++i)
+        r.Reserved76[i] = static_cast<uint8_t>(0x80 + i);
+    for (size_t i = 0; i < sizeof r.Reserved158; ++i)
+        r.Reserved158[i] = static_cast<uint8_t>(0x11 * i + 3);
+    for (size_t i = 0; i < sizeof r.Reserved252; ++i)
+        r.Reserved252[i] = static_cast<uint8_t>(0xFF - i);
+    return r;
+}
+
+std::vector<size_t> DifferingOffsets(const EEConfig_tag& a, const EEConfig_tag& b)
+{
+    const auto* pa = reinterpret_cast<const uint8_t*>(&a);
+    const auto* pb = reinterpret_cast<const uint8_t*>(&b);
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < sizeof(EEConfig_tag); ++i)
+        if (pa[i] != pb[i])
+            offsets.push_back(i);
+    return offsets;
+}
+
+std::vector<size_t> FieldBytes(size_t offset, size_t size)
+{
+    std::vector<size_t> bytes;
+    for (size_t i = 0; i < size; ++i)
+        bytes.push_back(offset + i);
+    return bytes;
+}
+
+std::vector<size_t> Join(std::initializer_list<std::vector<size_t>> parts)
+{
+    std::vector<size_t> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}

@@ -1,0 +1,21 @@
+// Parameter records for the conversion tests.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "records.h"
+
+// A plausible record of a connected helicopter controller in "Gov." mode,
+// every reserved byte filled with its own pattern.
+EEConfig_tag SampleRecord();
+
+// Offsets of the bytes in which two records differ.
+std::vector<size_t> DifferingOffsets(const EEConfig_tag& a, const EEConfig_tag& b);
+
+// The byte offsets that a named field covers, for comparing against
+// DifferingOffsets.
+#define FIELD_BYTES(field) FieldBytes(offsetof(EEConfig_tag, field), sizeof(EEConfig_tag::field))
+std::vector<size_t> FieldBytes(size_t offset, size_t size);
+std::vector<size_t> Join(std::initializer_list<std::vector<size_t>> parts);

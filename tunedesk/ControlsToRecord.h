@@ -1,0 +1,22 @@
+// Copies the configuration window's control values back into the parameter
+// record before a Write or a Save.
+#pragma once
+
+#include "ControlValues.h"
+#include "records.h"
+
+struct ControlsToRecordResult {
+    // The record did not carry the record marker; it does now. The window
+    // tells the user with kWrongSignatureMessage.
+    bool wrongSignature = false;
+};
+
+// Writes every field that a control stands for, with rounding, clamps and the
+// derived fields; all other fields, the reserved bytes among them, keep their
+// values. A text that holds no number leaves its field as it is. A few
+// controls change on the way (clamped spins, battery controls enabled by the
+// fixed-voltage choice), as the window shows them afterwards.
+ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec);
+
+constexpr const char* kWrongSignatureMessage = " Wrong Signature!";
+constexpr const char* kWrongSignatureCaption = "Warning!";

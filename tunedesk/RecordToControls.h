@@ -1,0 +1,23 @@
+// Shows a parameter record in the configuration window's control values.
+#pragma once
+
+#include "ControlValues.h"
+#include "records.h"
+
+// Sets every control value that stands for a record field, with unit
+// conversions and the enabled states that depend on the record, and runs the
+// dependent-control rules that the window would run on the user's clicks.
+// `c` holds the controls as they are; a record value that has no place in a
+// control leaves that control as it is. c.choiceRpmSi selects the unit of the
+// spin-speed row.
+//
+// The record changes in one place: a PpmPeriod of 769 becomes 18000.
+// The window re-evaluates the spin-up time afterwards.
+void RecordToControls(EEConfig_tag& rec, ControlValues& c, ShownRecordState& state);
+
+// The throttle-response entry ("Slow", "Middle", "Fast", "Customized") that a
+// mode and its spin-up fields make.
+int ClassifyThrottleResponse(uint8_t programmedMode, uint8_t softAccel, uint8_t softBlending);
+
+// The mode radio item of a ProgrammedMode, or -1 when no item fits.
+int ModeSettingSelection(uint8_t programmedMode);
