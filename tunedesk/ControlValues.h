@@ -8,11 +8,15 @@
 // cover a group of controls that always change together; their comments name
 // the group. The default values are those of a freshly built window.
 //
-// The window moves this struct into and out of its controls member by member.
-// A conversion that leaves a control as it is simply does not change its
-// member, so the value written back is the one read before; the values held
-// here are always ones the control accepts (selections within the items,
-// spin values within the ranges below).
+// The window moves this struct into and out of its controls member by member:
+// it reads every control into a ControlValues, lets a conversion or handler
+// work on it, and writes the members back (texts with ChangeValue, radio
+// buttons and check boxes without events). A conversion that leaves a control
+// as it is simply does not change its member, so the window can skip every
+// setter whose member still equals what it read; a record value that a
+// control cannot take never reaches a member. Selections stay within the
+// items, spin values within the ranges below; a hundredths spin's range is
+// set before its value.
 #pragma once
 
 #include <string>

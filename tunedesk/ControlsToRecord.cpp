@@ -1,5 +1,7 @@
 #include "ControlsToRecord.h"
 
+#include <limits>
+
 #include "NumberText.h"
 #include "PresetTable.h"
 
@@ -12,7 +14,18 @@ std::optional<float> ReadFloat(const std::string& text)
     const auto v = ParseLeadingNumber(text);
     if (!v)
         return std::nullopt;
+    if (*v > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    if (*v < -std::numeric_limits<float>::max())
+        return -std::numeric_limits<float>::infinity();
     return static_cast<float>(*v);
+}
+
+// A choice with no selection leaves its field as it is.
+void StoreSelection(uint8_t& field, int selection, int offset = 0)
+{
+    if (selection >= 0)
+        field = static_cast<uint8_t>(selection + offset);
 }
 
 // A field that takes the truncated number of a text, or keeps its value.
@@ -51,8 +64,11 @@ void StoreBattery(ControlValues& c, EEConfig_tag& rec)
         c.choicePerCellEnabled = true;
         c.textCtrlFixedVoltageEnabled = false;
     }
-    rec.LiCellCount = c.choiceCellCount == 0 ? 0xFF : static_cast<uint8_t>(c.choiceCellCount + 3);
-    rec.CutOffVoltageNr = static_cast<uint8_t>(c.choicePerCell);
+    if (c.choiceCellCount == 0)
+        rec.LiCellCount = 0xFF;
+    else
+        StoreSelection(rec.LiCellCount, c.choiceCellCount, 3);
+    StoreSelection(rec.CutOffVoltageNr, c.choicePerCell);
     // "Slow down" and "Cut off"; "Off" is the battery limit above. Any value
     // but 1 shows as "Slow down", so that choice keeps such a value.
     if (c.radioBoxPowerCut == 2)
@@ -173,7 +189,7 @@ ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec)
 
     rec.Autotiming = c.checkBoxAutotiming ? 1 : 0;
     if (c.choiceTiming >= 0)
-        rec.Timing = static_cast<uint8_t>(5 - c.choiceTiming);
+        rec.Timing = static_cast<uint8_t>(5 - c.choiceTiming);  // the record counts from the other end
     StoreBattery(c, rec);
 
     rec.PpmPeriod = static_cast<uint16_t>(c.spinCtrlPpmPeriod);
@@ -205,11 +221,11 @@ ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec)
     StoreGains(c, rec);
 
     rec.LockSetup = c.checkBoxLockSetup ? 0xFE : 0;
-    rec.InitialTorque = static_cast<uint8_t>(c.choiceInitialTorque);
+    StoreSelection(rec.InitialTorque, c.choiceInitialTorque);
     rec.BeepSilentNot = c.checkBoxBeepShort ? 0 : 1;
     rec.ID1 = static_cast<uint8_t>(c.spinCtrlId1);
     rec.ID2 = static_cast<uint8_t>(c.spinCtrlId2);
-    rec.SigInType = static_cast<uint8_t>(c.choiceSigInType);
+    StoreSelection(rec.SigInType, c.choiceSigInType);
 
     if (const auto volts = ReadFloat(c.textCtrlBecVoltage))
         rec.BecVoltage = VoltsToTenths<uint8_t>(*volts);
@@ -233,6 +249,6 @@ ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec)
         result.wrongSignature = true;
         rec.CRC = kRecordMarker;
     }
-    rec.FuncModeID2 = static_cast<uint8_t>(c.choiceFuncId2);
+    StoreSelection(rec.FuncModeID2, c.choiceFuncId2);
     return result;
 }

@@ -23,12 +23,14 @@ std::string FirstLine(const std::string& text);
 
 // A number converted to an integer toward zero, held in 32 bits first (a
 // number beyond that range becomes its nearest end), and stored as the low
-// bits of the field type T.
+// bits of the field type T. Not-a-number counts as 0.
 template <typename T>
 T TruncatedLowBits(double value)
 {
     constexpr double kLow = -2147483648.0;
     constexpr double kHigh = 2147483647.0;
+    if (value != value)
+        return T(0);
     const double held = value < kLow ? kLow : (value > kHigh ? kHigh : value);
     return static_cast<T>(static_cast<uint32_t>(static_cast<int32_t>(held)));
 }

@@ -417,3 +417,21 @@ TEST_F(ControlsToRecordTest, RecordMarkerWarnsOnce)
     EXPECT_FALSE(Copy().wrongSignature);
     EXPECT_EQ(rec.CRC, kRecordMarker);
 }
+
+TEST_F(ControlsToRecordTest, ChoicesWithoutSelectionKeepTheirFields)
+{
+    const EEConfig_tag before = rec;
+    c.choiceCellCount = -1;
+    c.choicePerCell = -1;
+    c.choiceTiming = -1;
+    c.choiceInitialTorque = -1;
+    c.choiceSigInType = -1;
+    c.choiceFuncId2 = -1;
+    Copy();
+    EXPECT_EQ(rec.LiCellCount, before.LiCellCount);
+    EXPECT_EQ(rec.CutOffVoltageNr, before.CutOffVoltageNr);
+    EXPECT_EQ(rec.Timing, before.Timing);
+    EXPECT_EQ(rec.InitialTorque, before.InitialTorque);
+    EXPECT_EQ(rec.SigInType, before.SigInType);
+    EXPECT_EQ(rec.FuncModeID2, before.FuncModeID2);
+}
