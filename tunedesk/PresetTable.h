@@ -2,21 +2,9 @@
 // governor gain levels behind the "P-Value" and "I-Value" spins.
 #pragma once
 
+#include "ThrottlePresets.h"
+
 #include <cstdint>
-
-struct ThrottlePreset {
-    uint8_t SoftAccel;
-    uint8_t SoftPower;
-    uint8_t SoftBlending;
-};
-
-// Rows 0-2: helicopter governor modes "Slow", "Middle", "Fast"; row 3:
-// external governor; rows 4-6: plane and free modes "Slow", "Middle", "Fast";
-// row 7 is not used.
-constexpr ThrottlePreset kThrottlePresets[8] = {
-    {1, 17, 52}, {2, 20, 22}, {4, 45, 4}, {2, 50, 102},
-    {8, 17, 14}, {17, 35, 14}, {50, 100, 14}, {0, 8, 52},
-};
 
 struct GovernorPLevel {
     uint8_t PGain;

@@ -1,16 +1,5 @@
 #include "ThrottlePresets.h"
 
-const uint8_t kThrottlePresets[kThrottlePresetRows][3] = {
-    {1, 17, 52},    // helicopter governor modes, "Slow"
-    {2, 20, 22},    // helicopter governor modes, "Middle"
-    {4, 45, 4},     // helicopter governor modes, "Fast"
-    {2, 50, 102},   // external governor, any choice
-    {8, 17, 14},    // planes and free mode, "Slow"
-    {17, 35, 14},   // planes and free mode, "Middle"
-    {50, 100, 14},  // planes and free mode, "Fast"
-    {0, 8, 52},     // not used by any choice
-};
-
 int ThrottlePresetRow(int modeSelection, int choice)
 {
     if (choice < 0 || choice >= kThrottleChoiceCustomized)
@@ -28,7 +17,7 @@ int ThrottlePresetRow(int modeSelection, int choice)
     }
 }
 
-ThrottleResponse ThrottleResponseOfRow(const uint8_t row[3])
+ThrottleResponse ThrottleResponseOfRow(const ThrottlePreset& row)
 {
-    return {row[0], row[1], 252 - row[2]};
+    return {row.SoftAccel, row.SoftPower, 252 - row.SoftBlending};
 }

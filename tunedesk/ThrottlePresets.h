@@ -1,13 +1,26 @@
-// Throttle-response presets: which row of the window's preset table a choice
-// of "Slow", "Middle" or "Fast" takes in each operating mode, and the spin
-// values a row stands for.
+// Throttle-response presets: the rows of (SoftAccel, SoftPower, SoftBlending)
+// that the window's preset table holds, which row a choice of "Slow",
+// "Middle" or "Fast" takes in each operating mode, and the spin values a row
+// stands for.
 #pragma once
 
 #include <cstdint>
 
-// Rows of (SoftAccel, SoftPower, SoftBlending), as the window's preset table holds them.
+struct ThrottlePreset {
+    uint8_t SoftAccel;
+    uint8_t SoftPower;
+    uint8_t SoftBlending;
+};
+
+// Rows 0-2: helicopter governor modes "Slow", "Middle", "Fast"; row 3:
+// external governor, any choice; rows 4-6: plane and free modes "Slow",
+// "Middle", "Fast"; row 7 is not used.
 constexpr int kThrottlePresetRows = 8;
-extern const uint8_t kThrottlePresets[kThrottlePresetRows][3];
+constexpr ThrottlePreset kThrottlePresets[kThrottlePresetRows] = {
+    {1, 17, 52}, {2, 20, 22}, {4, 45, 4}, {2, 50, 102},
+    {8, 17, 14}, {17, 35, 14}, {50, 100, 14}, {0, 8, 52},
+};
+static_assert(sizeof kThrottlePresets == kThrottlePresetRows * 3, "three bytes per row");
 
 // The throttle-response choice's "Customized" entry, which has no preset row.
 constexpr int kThrottleChoiceCustomized = 3;
@@ -22,4 +35,4 @@ struct ThrottleResponse {
     int fade = 0;   // "FadeSpeed:", 252 - SoftBlending
 };
 
-ThrottleResponse ThrottleResponseOfRow(const uint8_t row[3]);
+ThrottleResponse ThrottleResponseOfRow(const ThrottlePreset& row);
