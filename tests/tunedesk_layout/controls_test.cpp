@@ -24,26 +24,26 @@ using FramePtr = std::unique_ptr<Frame, FrameDeleter>;
 
 wxString ShownText(wxWindow* window)
 {
-    if (auto* text = wxDynamicCast(window, wxTextCtrl))
+    if (auto* text = dynamic_cast<wxTextCtrl*>(window))
         return text->GetValue();
-    if (auto* spin = wxDynamicCast(window, wxSpinCtrl))
+    if (auto* spin = dynamic_cast<wxSpinCtrl*>(window))
         return spin->GetTextValue();
     return window->GetLabel();
 }
 
 void ExpectRange(const ControlExpectation& c)
 {
-    if (auto* spin = wxDynamicCast(c.window, wxSpinCtrl)) {
+    if (auto* spin = dynamic_cast<wxSpinCtrl*>(c.window)) {
         EXPECT_EQ(spin->GetMin(), c.rangeMin);
         EXPECT_EQ(spin->GetMax(), c.rangeMax);
         EXPECT_EQ(spin->GetValue(), c.rangeValue);
-    } else if (auto* slider = wxDynamicCast(c.window, wxSlider)) {
+    } else if (auto* slider = dynamic_cast<wxSlider*>(c.window)) {
         EXPECT_EQ(slider->GetMin(), c.rangeMin);
         EXPECT_EQ(slider->GetMax(), c.rangeMax);
         EXPECT_EQ(slider->GetValue(), c.rangeValue);
         EXPECT_TRUE(slider->HasFlag(wxSL_HORIZONTAL));
         EXPECT_FALSE(slider->HasFlag(wxSL_LABELS));
-    } else if (auto* gauge = wxDynamicCast(c.window, wxGauge)) {
+    } else if (auto* gauge = dynamic_cast<wxGauge*>(c.window)) {
         EXPECT_EQ(gauge->GetRange(), c.rangeMax);
         EXPECT_EQ(gauge->GetValue(), c.rangeValue);
         EXPECT_FALSE(gauge->IsVertical());
@@ -61,7 +61,7 @@ void ExpectChoices(const ControlExpectation& c)
         actual.push_back(items->GetString(i));
     EXPECT_EQ(actual, c.choices);
     EXPECT_EQ(items->GetSelection(), c.selection);
-    if (auto* box = wxDynamicCast(c.window, wxRadioBox)) {
+    if (auto* box = dynamic_cast<wxRadioBox*>(c.window)) {
         EXPECT_EQ(box->GetColumnCount(), 1u) << "radio boxes list their choices in one column";
         EXPECT_TRUE(box->HasFlag(wxRA_SPECIFY_COLS));
     }
@@ -85,9 +85,9 @@ void ExpectControl(const ControlExpectation& c)
     EXPECT_EQ(c.window->IsShown(), c.shown);
     if (c.ticked >= 0) {
         bool on = false;
-        if (auto* check = wxDynamicCast(c.window, wxCheckBox))
+        if (auto* check = dynamic_cast<wxCheckBox*>(c.window))
             on = check->GetValue();
-        else if (auto* radio = wxDynamicCast(c.window, wxRadioButton))
+        else if (auto* radio = dynamic_cast<wxRadioButton*>(c.window))
             on = radio->GetValue();
         else
             ADD_FAILURE() << "not a two-state control";
@@ -101,11 +101,11 @@ void ExpectControl(const ControlExpectation& c)
     if (c.maxSize != wxDefaultSize) {
         EXPECT_EQ(c.window->GetMaxSize(), c.maxSize);
     }
-    if (auto* text = wxDynamicCast(c.window, wxTextCtrl)) {
+    if (auto* text = dynamic_cast<wxTextCtrl*>(c.window)) {
         EXPECT_EQ(text->IsMultiLine(), c.multiLine);
         EXPECT_EQ(text->IsEditable(), !c.readOnly);
     }
-    if (auto* line = wxDynamicCast(c.window, wxStaticLine)) {
+    if (auto* line = dynamic_cast<wxStaticLine*>(c.window)) {
         EXPECT_FALSE(line->IsVertical());
     }
 }
@@ -115,10 +115,10 @@ void ExpectControl(const ControlExpectation& c)
 void CollectControls(wxWindow* parent, std::vector<wxWindow*>& out)
 {
     for (wxWindow* child : parent->GetChildren()) {
-        if (child->IsTopLevel() || wxDynamicCast(child, wxStaticBox))
+        if (child->IsTopLevel() || dynamic_cast<wxStaticBox*>(child))
             continue;
         out.push_back(child);
-        if (!wxDynamicCast(child, wxPanel))
+        if (!dynamic_cast<wxPanel*>(child))
             continue;  // composite controls keep toolkit children of their own
         CollectControls(child, out);
     }
@@ -156,7 +156,7 @@ TEST(MainWindowLayout, EveryControlStartsAsListed)
     for (wxWindow* page : {frame->m_panelGeneral, frame->m_panelSpecial, frame->m_panelAdvanced, frame->m_panelLog})
         CollectControls(page, present);
     for (wxWindow* child : frame->GetChildren())
-        if (child != frame->m_notebook && !child->IsTopLevel() && !wxDynamicCast(child, wxStaticBox))
+        if (child != frame->m_notebook && !child->IsTopLevel() && !dynamic_cast<wxStaticBox*>(child))
             present.push_back(child);
     for (wxWindow* window : present)
         EXPECT_TRUE(listed.count(window)) << "unlisted " << window->GetClassInfo()->GetClassName() << " \""

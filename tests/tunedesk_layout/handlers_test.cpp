@@ -31,21 +31,21 @@ Connection NaturalEvent(wxWindow* window)
 {
     using K = Connection::Kind;
     const int id = window->GetId();
-    if (wxDynamicCast(window, wxSpinCtrl))
+    if (dynamic_cast<wxSpinCtrl*>(window))
         return {window, id, wxEVT_SPINCTRL, K::Spin, ""};
-    if (wxDynamicCast(window, wxSlider))
+    if (dynamic_cast<wxSlider*>(window))
         return {window, id, wxEVT_SCROLL_CHANGED, K::Scroll, ""};
-    if (wxDynamicCast(window, wxChoice))
+    if (dynamic_cast<wxChoice*>(window))
         return {window, id, wxEVT_CHOICE, K::Command, ""};
-    if (wxDynamicCast(window, wxCheckBox))
+    if (dynamic_cast<wxCheckBox*>(window))
         return {window, id, wxEVT_CHECKBOX, K::Command, ""};
-    if (wxDynamicCast(window, wxRadioBox))
+    if (dynamic_cast<wxRadioBox*>(window))
         return {window, id, wxEVT_RADIOBOX, K::Command, ""};
-    if (wxDynamicCast(window, wxRadioButton))
+    if (dynamic_cast<wxRadioButton*>(window))
         return {window, id, wxEVT_RADIOBUTTON, K::Command, ""};
-    if (wxDynamicCast(window, wxButton))
+    if (dynamic_cast<wxButton*>(window))
         return {window, id, wxEVT_BUTTON, K::Command, ""};
-    if (wxDynamicCast(window, wxTextCtrl))
+    if (dynamic_cast<wxTextCtrl*>(window))
         return {window, id, wxEVT_TEXT, K::Command, ""};
     return {nullptr, id, wxEVT_NULL, K::Command, ""};
 }
@@ -119,7 +119,7 @@ TEST(MainWindowHandlers, TypingInATextControlReachesItsHandlerButFillingFromCode
 {
     FramePtr<RecordingFrame> frame(new RecordingFrame);
     for (const Connection& c : frame->Connections()) {
-        auto* text = wxDynamicCast(c.source, wxTextCtrl);
+        auto* text = dynamic_cast<wxTextCtrl*>(c.source);
         if (!text)
             continue;
         SCOPED_TRACE(c.handler);

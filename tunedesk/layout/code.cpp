@@ -230,7 +230,7 @@ void MainFrame::OnContextHelpKey(wxKeyEvent& event)
 
     // The key event comes from the focused control; its help event travels
     // up the window tree until a window with a help text shows it.
-    wxWindow* target = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* target = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!target || target == this)
         target = wxWindow::FindFocus();
     if (!target)
