@@ -1,11 +1,12 @@
 // esc-sim: a well-behaved simulated controller on a pseudo-terminal, for
 // trying the programs without hardware and for end-to-end runs.
 //
-//   esc-sim [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS]
+//   esc-sim [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]
 //
 // Prints the terminal's path on the first line of its output, writes a serial
 // device map naming it NAME (default COM7) when --map is given, and answers
-// until it is interrupted.
+// until it is interrupted. --line-rate paces the line like a serial line at
+// that rate (a pseudo-terminal passes bytes at once).
 #include "sim_controller.h"
 
 #include <atomic>
@@ -27,7 +28,7 @@ void OnSignal(int)
 
 int Usage(const char* self)
 {
-    fprintf(stderr, "usage: %s [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS]\n", self);
+    fprintf(stderr, "usage: %s [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]\n", self);
     return 2;
 }
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
             state.settings.proposedBaud = static_cast<uint32_t>(strtoul(v, nullptr, 10));
         else if (arg == "--power-on-delay" && (v = value()))
             state.settings.powerOnDelayMs = atoi(v);
+        else if (arg == "--line-rate" && (v = value()))
+            state.settings.lineBaud = strtol(v, nullptr, 10);
         else
             return Usage(argv[0]);
     }

@@ -1,4 +1,5 @@
 #include "sim_controller.h"
+#include "sim_firmware.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -196,7 +198,8 @@ void Line::Update(const std::function<void(State&)>& change)
 // ---------------------------------------------------------------------------
 // SimController
 
-SimController::SimController(const State& initial) : m_created(Clock::now()), m_state(initial)
+SimController::SimController(const State& initial)
+    : m_created(Clock::now()), m_state(initial), m_firmware(std::make_unique<FirmwareLoader>())
 {
     m_state.powered = false;
     m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -359,10 +362,12 @@ bool SimController::ReadByte(uint8_t& byte, int timeoutMs)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
+        long lineBaud = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stop || m_unplugged || m_master < 0)
                 return false;
+            lineBaud = m_state.settings.lineBaud;
         }
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left < 0)
@@ -373,6 +378,10 @@ bool SimController::ReadByte(uint8_t& byte, int timeoutMs)
             continue;
         ssize_t n = read(m_master, &byte, 1);
         if (n == 1) {
+            int queued = 0;
+            const bool followsPrevious = m_moreQueued;
+            m_moreQueued = ioctl(m_master, FIONREAD, &queued) == 0 && queued > 0;
+            m_receivePace.Pace(lineBaud, followsPrevious);
             Record(byte);
             return true;
         }
@@ -382,10 +391,22 @@ bool SimController::ReadByte(uint8_t& byte, int timeoutMs)
 
 void SimController::WriteAll(const void* data, size_t size)
 {
+    long lineBaud = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        lineBaud = m_state.settings.lineBaud;
+    }
     const auto* bytes = static_cast<const uint8_t*>(data);
     size_t done = 0;
     while (done < size) {
-        ssize_t n = write(m_master, bytes + done, size - done);
+        // On a paced line each byte reaches the program when it would have
+        // arrived in full.
+        size_t chunk = size - done;
+        if (lineBaud > 0) {
+            m_sendPace.Pace(lineBaud, done > 0);
+            chunk = 1;
+        }
+        ssize_t n = write(m_master, bytes + done, chunk);
         if (n > 0) {
             done += static_cast<size_t>(n);
             continue;
@@ -520,6 +541,7 @@ void SimController::InstallStandardHandlers()
             }
         });
     };
+    m_handlers[kFirmwareStart] = [loader = m_firmware.get()](Line& line, uint8_t) { loader->Serve(line); };
     m_handlers[kStartFirmware] = [](Line& line, uint8_t) {
         line.Update([](State& s) {
             s.firmwareStarted = true;

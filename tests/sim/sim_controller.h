@@ -14,6 +14,8 @@
 //     the handler reads and sends through the Line it is given.
 //   - SetRawHook(hook): sees every byte first; returning true consumes it.
 //   - PowerOn()/PowerOff()/Unplug(): the controller's power and the cable.
+//   - Firmware(): the firmware receiver behind 'S' (sim_firmware.h).
+//   - Settings::lineBaud paces both directions like a line at that rate.
 // Observation: every byte received, with the time it came (Received()), and
 // WaitReceived() to follow a program's progress.
 //
@@ -22,6 +24,7 @@
 #pragma once
 
 #include "records.h"
+#include "sim_pacing.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -29,6 +32,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -75,6 +79,7 @@ struct Settings {
     int writeAckDelayMs = 0;        // time the controller takes to store each byte
     int writeByteTimeoutMs = 3000;  // a write stops when the next byte does not come
     Bytes chipIdRequest = {'C', 'h', 'i', 'p', 'I', 'D', '?', 0x5A, 0xA5};
+    long lineBaud = 0;              // paces both directions at 10 bits a byte; 0: no pacing
 };
 
 // What the controller holds and what the programs did to it.
@@ -99,6 +104,7 @@ struct State {
 State DefaultState();
 
 class SimController;
+class FirmwareLoader;
 
 // The line as a handler sees it. Every byte read is recorded.
 class Line {
@@ -144,6 +150,9 @@ public:
     void SetHandler(uint8_t command, Handler handler);
     void SetRawHook(RawHook hook);
 
+    // The firmware receiver: its settings, scripts, records and memory.
+    FirmwareLoader& Firmware() { return *m_firmware; }
+
     void PowerOn();   // sends the hello byte
     void PowerOff();  // ignores everything until the next PowerOn
     // Pulls the cable: the port breaks for the program that has it open.
@@ -187,6 +196,12 @@ private:
     std::vector<ReceivedByte> m_received;
     bool m_stop = false;
     bool m_unplugged = false;
+
+    // Used by the simulator's thread only.
+    std::unique_ptr<FirmwareLoader> m_firmware;
+    LinePacer m_receivePace;
+    LinePacer m_sendPace;
+    bool m_moreQueued = false;  // the last byte read had another behind it
 
     std::thread m_thread;
 };

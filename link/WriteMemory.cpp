@@ -1,0 +1,167 @@
+// Firmware write: the image of an open file goes to the boot loader in
+// records of address, length word, data and CRC-16; the boot loader paces the
+// transfer with one answer byte per record.
+#include "ComThread.h"
+#include "crc16.h"
+
+#include <cstdarg>
+#include <cstdint>
+
+namespace {
+
+// The configuration program prints the transfer's notes; the updater's link
+// stays silent.
+constexpr bool kLinkTalks = !kFlashpadLink;
+
+constexpr int kHeaderAreaSize = 4096;  // largest header that is skipped
+constexpr int kRecordDataLimit = 3070;  // record buffer: 3072 bytes of data and CRC
+constexpr int kFirstRecordWaits = 11;  // one-byte reads while waiting for 'f'
+constexpr int kResendsTolerated = 5;  // over the whole transfer
+constexpr int kOldBootLoaderRecord = 16;  // that generation does not answer the last record
+constexpr unsigned kLastRecordFlag = 0xF000;
+
+// Boot-loader answers.
+constexpr unsigned char kReady = 'f';
+constexpr unsigned char kNext = 'n';
+constexpr unsigned char kRepeat = 'l';
+constexpr unsigned char kDone = 'd';
+constexpr unsigned char kError = 'e';
+
+void Say(const char* format, ...)
+{
+    if (!kLinkTalks)
+        return;
+    va_list args;
+    va_start(args, format);
+    vprintf(format, args);
+    va_end(args);
+    fflush(stdout);
+}
+
+long FileLength(FILE* file)
+{
+    long position = ftell(file);
+    Say("Save Pos: %lX\n", position);
+    fseek(file, 0, SEEK_END);
+    long length = ftell(file);
+    fseek(file, position, SEEK_SET);
+    return length;
+}
+
+void PutWord(unsigned char* at, unsigned value)
+{
+    at[0] = static_cast<unsigned char>(value & 0xFF);
+    at[1] = static_cast<unsigned char>((value >> 8) & 0xFF);
+}
+
+}  // namespace
+
+int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize)
+{
+    if (skip < 0 || skip > kHeaderAreaSize || recSize < 1 || recSize > kRecordDataLimit) {
+        Say("Ungueltige Parameter: skip %d, recSize %d\n", skip, recSize);
+        return ComError;
+    }
+
+    if (FileLength(m_file) - skip > maxSize) {
+        Say("Datei ist zu gross fuer das Target-Memory\n");
+        return ImageTooLarge;
+    }
+    const long imageSize = FileLength(m_file) - skip;
+    // Without a byte to send there is no last record and no progress figure.
+    if (imageSize <= 0) {
+        Say("Kein Image hinter dem Header, nichts zu schreiben\n");
+        return ComError;
+    }
+
+    Drain();
+    Say("Wait for 1st record demand\n");
+    SendByte('S');
+
+    unsigned char answer = 0;
+    for (int read = 1;; ++read) {
+        bool came = ReadByte(answer);
+        if (gAbortWorkerThread.load() == 1 || read == kFirstRecordWaits)
+            return ComError;
+        if (came && answer == kReady)
+            break;
+    }
+
+    Say("Writing Data...\n");
+    unsigned char headerArea[kHeaderAreaSize];
+    if (fread(headerArea, 1, skip, m_file) != static_cast<size_t>(skip))
+        return ComError;
+
+    unsigned char record[4 + kRecordDataLimit + 2];
+    unsigned char* const data = record + 4;
+    long remaining = imageSize;
+    long offset = 0;
+    long bytesRead = 0;
+    int resends = 0;
+    bool broken = false;
+
+    while (remaining > 0) {
+        const int wanted = static_cast<int>(remaining < recSize ? remaining : recSize);
+        const int n = static_cast<int>(fread(data, 1, wanted, m_file));
+        if (n == 0)
+            return ComError;  // the file ended before the image did
+        bytesRead += n;
+        const bool last = n >= remaining;
+        const unsigned short crc = CalcCrc16f(data, n, 0);
+        PutWord(record, static_cast<unsigned>((addr + offset) & 0xFFFF));
+        PutWord(record + 2, static_cast<unsigned>(n) | (last ? kLastRecordFlag : 0));
+        PutWord(data + n, crc);
+        serdev->send(&m_port, record, 4 + n + 2);
+
+        bool came = ReadByte(answer);
+        if (gAbortWorkerThread.load() == 1)
+            return ComError;
+        if (!came) {
+            if (last && recSize == kOldBootLoaderRecord) {
+                Say("Alter Bootlader Antwort von letzem Record fehlt nehme 'd' an...\n");
+                answer = kDone;
+            } else {
+                Say("Timeout: Target antwortet nicht mehr!\n");
+                answer = kError;
+            }
+        }
+
+        // An answer that does not fit the record (a 'd' before the last one,
+        // a byte the boot loader does not use) ends the transfer: going on
+        // would send the next part of the image to the wrong address.
+        const bool understood = answer == kNext || answer == kRepeat || (answer == kDone && last);
+        if (!understood) {
+            Say("nicht behebbarer Uebertragungsfehler -> Abbruch\n");
+            if (kFlashpadLink)
+                return WriteMemoryRejected;
+            broken = true;
+            break;
+        }
+
+        if (answer == kRepeat) {
+            Say(" letzter Recrord nochmal, Uebertragungsfehler aufgetreten!\n");
+            fseek(m_file, -n, SEEK_CUR);
+            if (++resends > kResendsTolerated)
+                return ComError;
+        } else {
+            remaining -= n;
+            if (answer == kNext)
+                offset += n;
+            else
+                Say("next record.. addr: %X, Block: %X remaining: %X Bytes:%d CRC: %hX\n",
+                    static_cast<unsigned>(addr + offset), static_cast<unsigned>(n),
+                    static_cast<unsigned>(remaining), static_cast<int>(bytesRead), crc);
+            InformProgress_cb(static_cast<int>((imageSize - remaining) * 100 / imageSize));
+            if (answer == kDone)
+                Say(" Korrektes Ende!\n");
+        }
+
+        if (gAbortWorkerThread.load() == 1)
+            return ComError;
+    }
+
+    Say("Writing Finished! Last Ackn: %c\n", answer);
+    if (kFlashpadLink)
+        return WriteMemoryOk;
+    return broken ? ComError : WriteMemoryOk;
+}

@@ -1,0 +1,37 @@
+// An in-memory port in place of the serial layer whose reads follow a script:
+// each one-byte read takes the next entry, a byte or a silence (a time-out that
+// comes at once); after the script's end every read is silent. For the link's
+// logic where real time-outs are not the point.
+#pragma once
+
+#include "ser_posix.h"
+
+#include <deque>
+#include <vector>
+
+class ScriptedPort {
+public:
+    static constexpr int kSilence = -1;
+    using Bytes = std::vector<unsigned char>;
+
+    explicit ScriptedPort(std::vector<int> reads);  // puts itself into `serdev`
+    ~ScriptedPort();                                // restores the port before it
+
+    std::vector<Bytes> sends;  // every send, as one block each
+    int drains = 0;
+    int reads = 0;
+
+private:
+    static ScriptedPort* s_current;
+    static int Open(const char*, long, SerPort* record);
+    static int SetSpeed(SerPort*, long);
+    static void Close(SerPort* record);
+    static int Send(SerPort*, const unsigned char* buf, int count);
+    static int Recv(SerPort*, unsigned char* buf, int count);
+    static int Drain(SerPort*, int);
+    static int Flush(SerPort*);
+
+    std::deque<int> m_reads;
+    serdev_ops m_ops;
+    serdev_ops* m_previous;
+};
