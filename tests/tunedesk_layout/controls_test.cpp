@@ -101,6 +101,10 @@ void ExpectControl(const ControlExpectation& c)
     if (c.maxSize != wxDefaultSize) {
         EXPECT_EQ(c.window->GetMaxSize(), c.maxSize);
     }
+    if (c.minWidth) {
+        // The given width, or the toolkit's own where the text needs more.
+        EXPECT_GE(c.window->GetEffectiveMinSize().x, std::max(c.minWidth, c.window->GetBestSize().x));
+    }
     if (auto* text = dynamic_cast<wxTextCtrl*>(c.window)) {
         EXPECT_EQ(text->IsMultiLine(), c.multiLine);
         EXPECT_EQ(text->IsEditable(), !c.readOnly);

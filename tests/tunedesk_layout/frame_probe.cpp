@@ -92,7 +92,7 @@ std::vector<ControlExpectation> FrameMembers::Controls()
             .Tip("determines the very first motion of the motor - verhalten der ersten Motorumdrehungen im start\nSmooth: Maybe noisy, but with high Torque and smooth\nnormal: Legacy Block-Mode in Startup\nReserved: Do not use!!"),
         C("m_staticTextThrResp", m_staticTextThrResp, label).Label(""),
         C("m_choiceThrResp", m_choiceThrResp, choice).Choices({"Slow", "Middle", "Fast", "Customized"}, wxNOT_FOUND)
-            .MinSize(110, -1),
+            .WidthAtLeast(110),
         C("m_staticTextThrRespStart", m_staticTextThrRespStart, label).Label("StartResp:").Disabled(),
         C("m_spinCtrlThrRespStart", m_spinCtrlThrRespStart, spin).Range(0, 100, 35).Disabled()
             .Tip(U("Je höher desto schneller der Hochlauf - Softstart/Startupspeed value\nhigher values results in faster response")),

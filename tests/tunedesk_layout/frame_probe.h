@@ -38,6 +38,7 @@ struct ControlExpectation {
     ControlExpectation& Help(const wxString& text) { help = text; return *this; }
     ControlExpectation& MinSize(int width, int height) { minSize = wxSize(width, height); return *this; }
     ControlExpectation& MaxSize(int width, int height) { maxSize = wxSize(width, height); return *this; }
+    ControlExpectation& WidthAtLeast(int width) { minWidth = width; return *this; }
     ControlExpectation& MultiLine() { multiLine = true; return *this; }
     ControlExpectation& ReadOnly() { readOnly = true; return *this; }
 
@@ -58,6 +59,7 @@ struct ControlExpectation {
     wxString help;
     wxSize minSize = wxDefaultSize;
     wxSize maxSize = wxDefaultSize;
+    int minWidth = 0;  // the control is at least this wide
     bool multiLine = false;
     bool readOnly = false;
 };

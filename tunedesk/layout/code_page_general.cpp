@@ -410,6 +410,8 @@ void MainFrame::BuildPageGeneral()
     wxString m_choiceThrRespChoices[] = { wxT("Slow"), wxT("Middle"), wxT("Fast"), wxT("Customized") };
     int m_choiceThrRespNChoices = sizeof(m_choiceThrRespChoices) / sizeof(wxString);
     m_choiceThrResp = new wxChoice(m_panelGeneral, wxID_ANY, wxDefaultPosition, wxSize(110, -1), m_choiceThrRespNChoices, m_choiceThrRespChoices, 0);
+    // 110 pixels at least, wider where the toolkit needs it to show "Customized".
+    m_choiceThrResp->SetMinSize(wxSize(wxMax(110, m_choiceThrResp->GetBestSize().x), -1));
     sizerThrResp->Add(m_choiceThrResp, 0, wxALIGN_RIGHT | wxALL, 5);
 
     sizerThrRespRows->Add(sizerThrResp, 1, 0, 5);
