@@ -1,0 +1,172 @@
+// The Read, Connect and Write buttons, the worker's job state machine and the
+// events that carry its results and progress back to the window thread.
+#include "Velkor_ConfigMainFrame.h"
+
+#include "SerCommunication.h"
+#include "comm_cfg.h"
+#include "version_text.h"
+
+#include <wx/msgdlg.h>
+
+#include <cstdio>
+#include <memory>
+
+void Velkor_ConfigMainFrame::ConnectEvents()
+{
+    Connect(kSerialErrorPopupEventId, MyWorkerThreadEvent,
+            wxCommandEventHandler(Velkor_ConfigMainFrame::OnShowErrorSerialEvent));
+    Connect(kThreadEndEventId, MyWorkerThreadEvent, wxCommandEventHandler(Velkor_ConfigMainFrame::OnThreadEndEvent));
+    Connect(kGaugeProcessUpdateEventId, MyWorkerThreadEvent,
+            wxCommandEventHandler(Velkor_ConfigMainFrame::OnProcessGaugeEvent));
+}
+
+void Velkor_ConfigMainFrame::StartJob(int job)
+{
+    // The earlier worker has passed every wait without a time limit once the
+    // window is idle; after this join nothing else reads the job's copies.
+    WaitAndDeleteWorker();
+
+    gAbortWorkerThread = 0;
+    m_jobNumber = job;
+    m_jobInput.job = job;
+    m_jobInput.baud = m_baudRate;
+    m_jobInput.record = m_config;
+    m_jobInput.hwHeader = m_hwHeader;
+    m_jobInput.fwHeader = m_fwHeader;
+
+    if (!StartWorker()) {
+        std::fprintf(stderr, "the worker thread could not be started\n");
+        m_jobNumber = kJobIdle;
+        m_jobResult = LoginFailed;
+        PostWorkerEvent(this, ThreadEndEvent, LoginFailed);
+    }
+}
+
+void Velkor_ConfigMainFrame::OnButtonReadClicked(wxCommandEvent&)
+{
+    if (m_jobNumber == kJobIdle)
+        StartJob(kJobReadRecord);
+}
+
+void Velkor_ConfigMainFrame::OnButtonConnectClicked(wxCommandEvent&)
+{
+    m_textCtrlState->ChangeValue(wxEmptyString);
+    m_baudRate = 9600;
+
+    int job = m_jobNumber;
+    if (job == kJobIdle) {
+        m_buttonConnect->SetLabel(wxT("Abort"));
+        m_gaugeProgress->SetValue(0);
+        ShowState(wxT("Waiting for target, please apply or cycle power\n"));
+        StartJob(kJobConnect);
+    } else if (job == kJobConnect) {
+        // Still waiting for the login: the worker ends the job as a failed connect.
+        gAbortWorkerThread = 1;
+        m_buttonConnect->SetLabel(wxT("Connect"));
+        m_buttonRead->Disable();
+        m_buttonWrite->Disable();
+    }
+}
+
+void Velkor_ConfigMainFrame::OnButtonWriteClicked(wxCommandEvent&)
+{
+    if (!CheckCompat())
+        return;
+    if (m_jobNumber != kJobIdle)
+        return;
+
+    m_jobNumber = kJobWriteRecord;
+    CopyWidgetValuesToConfig();
+
+    // A written record starts its battery, current, temperature and spin-speed
+    // logs afresh; the other logged values stay.
+    m_config.VoltageBattMinDigits = 0xFFFF;
+    m_config.VoltageBattMaxDigits = 0;
+    m_config.PrimCurrentMinDigits = 0xFFFF;
+    m_config.PrimCurrentMaxDigits = 0;
+    m_config.TempAmpMinDigits = 210;
+    m_config.TempAmpMaxDigits = -40;
+    m_config.FreqMinDigits = 0xFFFF;
+    m_config.FreqMaxDigits = 0;
+
+    StartJob(kJobWriteRecord);
+}
+
+wxThread::ExitCode Velkor_ConfigMainFrame::Entry()
+{
+    DoStateMachine();
+    return nullptr;
+}
+
+int Velkor_ConfigMainFrame::DoStateMachine()
+{
+    // Runs on the worker: it touches no control and, of the window's fields,
+    // only the atomic ones; everything it read goes back with the end event.
+    const WorkerJobInput& input = m_jobInput;
+    auto outcome = std::make_shared<WorkerJobOutcome>();
+
+    char portName[kJobPortNameSize];
+    ReadPortNameForJob(portName);
+
+    auto link = std::make_unique<SerCommunication>(input.baud, portName);
+    link->m_frame = this;
+
+    int result = LoginFailed;
+    if (link->ComOpen() == -1) {
+        PostWorkerEvent(this, SerialErrorPopupEvent, 0);
+    } else if (input.job == kJobReadRecord) {
+        outcome->record = input.record;
+        result = link->ReadEeprom(&outcome->record);
+        outcome->recordRead = result == ReadEepromOk;
+    } else if (input.job == kJobWriteRecord) {
+        EEConfig_tag record = input.record;
+        result = link->WriteEeprom(&record);
+    } else if (input.job == kJobConnect) {
+        link->m_command = kJobConnect;
+        if (link->Login() == LoginOk) {
+            m_jobResult = Connecting;
+            m_jobNumber = kJobIdle;
+            PostWorkerEvent(this, ThreadEndEvent, Connecting);
+
+            int agreed = link->ChangeBaudTarget();
+            if (agreed != ComError)
+                m_baudRate = static_cast<unsigned>(agreed);
+
+            outcome->hwHeader = input.hwHeader;
+            outcome->hwHeaderRead = link->ReadHwInfo(&outcome->hwHeader) == HwInfoOk;
+
+            outcome->fwHeader = input.fwHeader;
+            if (link->ReadFwInfo(&outcome->fwHeader) == FwInfoOk) {
+                outcome->fwHeaderRead = true;
+                outcome->fwMatchesHw = FirmwareBelongsTo(outcome->fwHeader, outcome->hwHeader);
+                outcome->serialNrText =
+                    outcome->fwMatchesHw ? std::to_string(outcome->hwHeader.SN) : std::string("  Not Valid!");
+                outcome->fwVersionText = FirmwareVersionText(outcome->fwHeader.Version);
+            }
+
+            outcome->record = input.record;
+            outcome->recordRead = link->ReadEeprom(&outcome->record) == ReadEepromOk;
+            result = outcome->recordRead ? LoginOk : LoginFailed;
+            m_gaugePercent = 100;
+        }
+    }
+
+    link->ComClose();
+    link.reset();
+
+    m_jobNumber = kJobIdle;
+    m_jobResult = result;
+    PostWorkerEvent(this, ThreadEndEvent, result, std::move(outcome));
+    return result;
+}
+
+void Velkor_ConfigMainFrame::OnProcessGaugeEvent(wxCommandEvent& event)
+{
+    m_gaugeProgress->SetValue(event.GetInt());
+}
+
+void Velkor_ConfigMainFrame::OnShowErrorSerialEvent(wxCommandEvent&)
+{
+    wxMessageBox(wxT("Interface could not be opend!\n please Check comm-settings!"), wxT("Error opening interface"),
+                 wxOK | wxICON_INFORMATION, this);
+}

@@ -1,0 +1,12 @@
+// Configuration files: the record stored raw or as Intel HEX, and loaded back.
+//
+// PLACEHOLDER: loading and saving are not built yet.
+#include "Velkor_ConfigMainFrame.h"
+
+void Velkor_ConfigMainFrame::FileOpen(wxCommandEvent&) {}
+
+void Velkor_ConfigMainFrame::FileSave(wxCommandEvent&) {}
+
+void Velkor_ConfigMainFrame::OnMenuLoadClicked(wxCommandEvent& event) { event.Skip(); }
+
+void Velkor_ConfigMainFrame::OnMenuSaveClicked(wxCommandEvent& event) { event.Skip(); }

@@ -1,0 +1,222 @@
+// What the window shows when a job reports: status colours and texts, the
+// buttons and pages, the controller's type, firmware and serial number; and
+// the checks of the record and firmware behind it.
+#include "Velkor_ConfigMainFrame.h"
+
+#include "ComThread.h"
+#include "ModelNames.h"
+
+#include <wx/msgdlg.h>
+
+#include <cstdio>
+
+namespace {
+
+const wxColour kStatusBusy(255, 255, 0);
+const wxColour kStatusGood(0, 255, 0);
+const wxColour kStatusFailed(255, 63, 0);
+
+// Firmware versions up to this one are too old for this program.
+constexpr uint32_t kLastUnsupportedFirmware = 103228;
+
+const wxString kNotSuitable = wxT(" This ESC Software-Version is not suitable for this Config-Tool Version");
+const wxString kToolTooOld =
+    wxT("This Tool is too old for the actual Device-Firmware, please use newest Tool!! Program will exit now!");
+const wxString kNotConsistent = wxT("actual parameters are not consistent!\nConnection problem!!\n");
+const wxString kParametersRead = wxT("actual parameters read from device.\n");
+
+}  // namespace
+
+void Velkor_ConfigMainFrame::SetStatusColour(const wxColour& colour)
+{
+    m_textCtrlState->SetBackgroundColour(colour);
+    m_textCtrlConnection->SetBackgroundColour(colour);
+    m_textCtrlState->Refresh();
+    m_textCtrlConnection->Refresh();
+}
+
+void Velkor_ConfigMainFrame::ShowState(const wxString& text)
+{
+    m_textCtrlState->ChangeValue(text);
+}
+
+bool Velkor_ConfigMainFrame::CheckDataConsistency()
+{
+    return IsConsistentRecord(m_config);
+}
+
+bool Velkor_ConfigMainFrame::CheckCompat()
+{
+    const wxString* caption = nullptr;
+    const wxString updateTool = wxT("Please Update PC-Tool !!");
+    const wxString updateEsc = wxT("Please Update ESC-Software");
+    if (m_config.DataSetVersion > kDataSetVersion)
+        caption = &updateTool;
+    else if (m_config.DataSetVersion < kDataSetVersion || m_fwHeader.Version <= kLastUnsupportedFirmware)
+        caption = &updateEsc;
+    if (!caption)
+        return true;
+    wxMessageBox(kNotSuitable, *caption, wxOK | wxICON_ERROR, nullptr);
+    return false;
+}
+
+wxString Velkor_ConfigMainFrame::GetTypeString(unsigned int model, unsigned int family)
+{
+    if (std::optional<std::string> name = ModelName(model, family))
+        return wxString::FromUTF8(name->c_str());
+    m_typeText = wxString::Format(wxT("%X"), static_cast<unsigned>(m_hwHeader.Type));
+    return m_typeText;
+}
+
+void Velkor_ConfigMainFrame::AdoptJobOutcome(const WorkerJobOutcome& outcome)
+{
+    if (outcome.hwHeaderRead) {
+        m_hwHeader = outcome.hwHeader;
+        m_hwHeaderValid = 1;
+    }
+    if (outcome.fwHeaderRead) {
+        m_fwHeader = outcome.fwHeader;
+        m_fwHeaderValid = 1;
+        m_fwMatchesHw = outcome.fwMatchesHw ? 1 : 0;
+        m_serialNrText = wxString::FromUTF8(outcome.serialNrText.c_str());
+        m_fwVersionText = wxString::FromUTF8(outcome.fwVersionText.c_str());
+    }
+    if (outcome.recordRead)
+        m_config = outcome.record;
+}
+
+void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
+{
+    // A job started since this event was posted: its result is out of date.
+    if (m_jobNumber != kJobIdle)
+        return;
+
+    if (auto* workerEvent = dynamic_cast<WorkerEvent*>(&event); workerEvent && workerEvent->outcome)
+        AdoptJobOutcome(*workerEvent->outcome);
+
+    const int result = event.GetInt();
+    switch (result) {
+    case ComError:
+        break;
+    case LoginOk:
+        ShowConnected();
+        break;
+    case LoginFailed:
+        ShowConnectFailed();
+        break;
+    case ReadEepromOk:
+        ShowRecordRead();
+        break;
+    case ReadEepromFailed:
+        ShowTransferFailed(wxT("Read Failed! Connect again!!\n"));
+        break;
+    case WriteEepromOk:
+        ShowState(wxT("new parameters written to device.\n"));
+        break;
+    case WriteEepromFailed:
+        ShowTransferFailed(wxT("Write Failed! Connect again!!\n"));
+        break;
+    case Connecting:
+        ShowConnecting();
+        break;
+    default:
+        wxMessageBox(wxT("no suitable Handler found! Thread Execution end!"), wxT("Thread completed!"),
+                     wxOK | wxICON_INFORMATION, this);
+        std::printf("Thread-Return-Value: %d\n", result);
+        std::fflush(stdout);
+        break;
+    }
+}
+
+void Velkor_ConfigMainFrame::ShowConnecting()
+{
+    SetStatusColour(kStatusBusy);
+    m_textCtrlConnection->ChangeValue(wxEmptyString);
+    ShowState(wxT("connecting... please wait...\n"));
+}
+
+bool Velkor_ConfigMainFrame::ShowConsistency()
+{
+    if (CheckDataConsistency())
+        return true;
+    SetStatusColour(kStatusBusy);
+    ShowState(kNotConsistent);
+    m_buttonWrite->Disable();
+    return false;
+}
+
+void Velkor_ConfigMainFrame::ShowConnected()
+{
+    SetStatusColour(kStatusGood);
+    m_textCtrlConnection->ChangeValue(wxEmptyString);
+    m_buttonRead->Enable();
+    m_buttonConnect->SetLabel(wxT("Reconnect"));
+    ShowState(wxT("Connection OK!\nreading values...\n"));
+
+    m_textCtrlType->ChangeValue(GetTypeString(m_fwHeader.Type, m_fwHeader.Variant & 0xFFF0FFFF));
+    m_textCtrlFwVersion->ChangeValue(m_fwVersionText);
+    m_textCtrlSerialNr->ChangeValue(m_serialNrText);
+
+    EnableAllPanels(true);
+    m_connected = 1;
+    m_logo->Enable();
+
+    CopyValuesToWidgets();
+    CheckCompat();  // only for its message; a refusal is handled below
+
+    if (!ShowConsistency())
+        return;
+
+    const bool supported = m_config.DataSetVersion <= kDataSetVersion &&
+                           m_fwHeader.Version > kLastUnsupportedFirmware &&
+                           m_config.Signature == kRecordSignatureCurrent;
+    if (m_config.DataSetVersion > kDataSetVersion) {
+        wxMessageBox(kToolTooOld, wxT("Warning!!!"), wxOK | wxICON_INFORMATION, this);
+        Close(true);
+    } else if (!supported) {
+        wxMessageBox(wxT("Please update your ESC to use this Tool!  Firmware/DataSet seems to old\n"), wxT("Warning!!!"),
+                     wxOK | wxICON_INFORMATION, this);
+        Close(true);
+    }
+    ShowState(kParametersRead);
+    m_buttonWrite->Enable();
+}
+
+void Velkor_ConfigMainFrame::ShowConnectFailed()
+{
+    SetStatusColour(kStatusFailed);
+    ShowState(wxT("Connection Failed!!!!\nPlease check connections an Retry!\n"));
+    m_baudRate = 9600;
+    m_connected = 0;
+    m_buttonConnect->SetLabel(wxT("Reconnect"));
+    EnableAllPanels(false);
+}
+
+void Velkor_ConfigMainFrame::ShowRecordRead()
+{
+    CopyValuesToWidgets();
+    if (!ShowConsistency())
+        return;
+
+    if (m_config.DataSetVersion > kDataSetVersion) {
+        wxMessageBox(kToolTooOld, wxT("Warning!!!"), wxOK | wxICON_INFORMATION, this);
+        Close(true);
+    } else if (m_config.DataSetVersion < kDataSetVersion) {
+        wxMessageBox(wxT("Data-Set does not match to this tool, User older tool or update ESC!! Program will exit now!"),
+                     wxT("Warning!!!"), wxOK | wxICON_INFORMATION, this);
+        Close(true);
+    }
+    ShowState(kParametersRead);
+    m_buttonWrite->Enable();
+}
+
+void Velkor_ConfigMainFrame::ShowTransferFailed(const wxString& text)
+{
+    m_panelGeneral->Disable();
+    SetStatusColour(kStatusFailed);
+    m_buttonRead->Disable();
+    m_buttonWrite->Disable();
+    m_buttonConnect->SetLabel(wxT("Reconnect"));
+    ShowState(text);
+    EnableAllPanels(false);
+}

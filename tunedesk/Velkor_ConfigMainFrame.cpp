@@ -1,0 +1,145 @@
+// Construction and destruction of the main window, the expert view and page
+// switches, and the Exit, Connection and About menu items.
+#include "Velkor_ConfigMainFrame.h"
+
+#include "ComThread.h"
+#include "ConfigDialogComm.h"
+#include "PresetTable.h"
+#include "resources.h"
+
+#include <wx/msgdlg.h>
+
+#include <cstring>
+
+Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
+    : MainFrame(parent, wxID_ANY, wxT("Velkor Tunedesk"), wxDefaultPosition, wxSize(-1, -1),
+                wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),
+      m_jobNumber(kJobIdle),
+      m_jobResult(0),
+      m_baudRate(9600),
+      m_logo(nullptr),
+      m_gaugePercent(0),
+      m_connected(0),
+      m_customBattery(0),
+      m_spinUpSteps{},
+      m_modeIndex(-1),
+      m_presets{},
+      m_config{},
+      m_hwHeaderValid(0),
+      m_fwHeaderValid(0),
+      m_fwMatchesHw(0),
+      m_hwHeader{},
+      m_fwHeader{}
+{
+    wxBitmap logo = LoadLogoBitmap();
+
+    // The user view only: the check box that would show the expert controls
+    // stays ticked and invisible.
+    m_checkBoxUserView->SetValue(true);
+    m_sizerUserView->ShowItems(false);
+    m_sizerUserView->Layout();
+
+    m_spinCtrlPpmPeriod->Disable();
+    DisplayAllSettings(false);
+
+    m_jobNumber = kJobIdle;
+    m_baudRate = 9600;
+
+    m_logo = new wxStaticBitmap(m_panelLogo, wxID_ANY, logo, wxDefaultPosition, wxDefaultSize, 0,
+                                wxT("staticBitmap"));
+    m_logo->Disable();
+
+    m_buttonConnect->Enable();
+    m_gaugePercent = 0;
+
+    m_buttonConnect->SetToolTip(wxT("Click here and connect the ESC"));
+    m_buttonRead->SetToolTip(wxT("Read out all settings from the ESC"));
+    m_buttonWrite->SetToolTip(wxT("Write back all settings to the ESC"));
+
+    m_textCtrlConnection->SetEditable(false);
+    m_textCtrlState->SetEditable(false);
+
+    ConnectEvents();
+
+    m_customBattery = 0;
+
+    m_textCtrlFwVersion->SetEditable(false);
+    m_textCtrlAmpCalGain->SetEditable(false);
+    m_textCtrlConnection->SetCursor(*wxSTANDARD_CURSOR);
+    m_textCtrlRxFails->SetEditable(false);
+    m_textCtrlOvercurrents->SetEditable(false);
+    m_textCtrlOvertemps->SetEditable(false);
+
+    m_fwVersionText.clear();
+    m_serialNrText.clear();
+    m_typeText.clear();
+    m_fwMatchesHw = 0;
+
+    DisableMultiChannelFunc();
+
+    m_panelGeneral->Disable();
+    m_panelAdvanced->Disable();
+    m_panelLog->Disable();
+    m_panelSpecial->Disable();
+
+    static_assert(sizeof kThrottlePresets == sizeof m_presets.throttle, "throttle presets");
+    static_assert(sizeof kGovernorPLevels == sizeof m_presets.governorP, "governor P levels");
+    std::memcpy(m_presets.throttle, kThrottlePresets, sizeof m_presets.throttle);
+    std::memcpy(m_presets.governorP, kGovernorPLevels, sizeof m_presets.governorP);
+    std::memcpy(m_presets.governorI, kGovernorILevels, sizeof m_presets.governorI);
+}
+
+Velkor_ConfigMainFrame::~Velkor_ConfigMainFrame()
+{
+    // A login still waiting for the controller stops at the abort byte; every
+    // other step of a job ends within its time-outs.
+    gAbortWorkerThread = 1;
+    WaitAndDeleteWorker();
+}
+
+void Velkor_ConfigMainFrame::DisplayAllSettings(bool show)
+{
+    m_spinCtrlPpmPeriod->Enable(show);
+
+    wxSizer* expertSizers[] = {m_sizerAdvancedFeatures, m_sizerComOptions,     m_sizerPwmFreq,
+                               m_sizerTorqueControl,    m_sizerMinCurrent,     m_sizerFineCalibration,
+                               m_sizerGovParams};
+    for (wxSizer* sizer : expertSizers) {
+        sizer->ShowItems(show);
+        sizer->Layout();
+    }
+    m_sizerAdvanced->Layout();
+
+    for (wxSizer* sizer : {static_cast<wxSizer*>(m_sizerBrakeLimit), static_cast<wxSizer*>(m_sizerStickValues)}) {
+        sizer->ShowItems(show);
+        sizer->Layout();
+    }
+    Refresh(true);
+}
+
+void Velkor_ConfigMainFrame::EnableAllPanels(bool enable)
+{
+    m_panelGeneral->Enable(enable);
+    m_panelAdvanced->Enable(enable);
+    m_panelLog->Enable(enable);
+    m_panelSpecial->Enable(enable);
+}
+
+void Velkor_ConfigMainFrame::OnMenuExitClicked(wxCommandEvent&)
+{
+    // Stops a login wait already while the question is open; answering No
+    // leaves it set until the next job starts.
+    gAbortWorkerThread = 1;
+    if (wxMessageBox(wxT("Do you really want to Exit?"), wxT("Exit"), wxYES_NO | wxICON_QUESTION, nullptr) == wxYES)
+        Close(true);
+}
+
+void Velkor_ConfigMainFrame::OnMenuConnection(wxCommandEvent&)
+{
+    ShowConnectionDialog();
+}
+
+void Velkor_ConfigMainFrame::OnMenuAbout(wxCommandEvent&)
+{
+    wxMessageBox(wxT("Velkor Tunedesk"), wxT("About Velkor Tunedesk"), wxOK | wxICON_INFORMATION, this);
+}

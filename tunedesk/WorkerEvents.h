@@ -1,0 +1,62 @@
+// What travels between the window and its worker thread: the copies a job
+// starts with, what it hands back, and the events that carry results and
+// progress to the window thread.
+#pragma once
+
+#include "records.h"
+
+#include <wx/event.h>
+
+#include <memory>
+#include <string>
+
+// Copies a job starts with, taken on the window thread before the worker runs.
+struct WorkerJobInput {
+    int job = 0;
+    unsigned baud = 9600;
+    EEConfig_tag record{};       // sent by the write job
+    Boot_Header_tag hwHeader{};  // a connect compares a new firmware header with these
+    FW_Header_tag fwHeader{};
+};
+
+// What a job read, handed to the window thread with its end event.
+struct WorkerJobOutcome {
+    bool recordRead = false;
+    EEConfig_tag record{};
+    bool hwHeaderRead = false;
+    Boot_Header_tag hwHeader{};
+    bool fwHeaderRead = false;
+    FW_Header_tag fwHeader{};
+    bool fwMatchesHw = false;     // with fwHeaderRead
+    std::string fwVersionText;    // with fwHeaderRead
+    std::string serialNrText;     // with fwHeaderRead
+};
+
+// The worker's event type; the identifier tells the events apart.
+extern const wxEventType MyWorkerThreadEvent;
+
+enum WorkerEventId : int {
+    kSerialErrorPopupEventId = 1,
+    kThreadEndEventId = 2,
+    kGaugeProcessUpdateEventId = 5,
+};
+
+// A command event of MyWorkerThreadEvent; its integer is the job result or
+// the percentage, and an end event may carry what the job read.
+class WorkerEvent : public wxCommandEvent {
+public:
+    WorkerEvent(wxEventType type, int id) : wxCommandEvent(type, id) {}
+    wxEvent* Clone() const override { return new WorkerEvent(*this); }
+
+    std::shared_ptr<const WorkerJobOutcome> outcome;
+};
+
+// The static events whose copies the worker posts.
+extern const WorkerEvent SerialErrorPopupEvent;
+extern const WorkerEvent ThreadEndEvent;
+extern const WorkerEvent GaugeProcessUpdateEvent;
+
+// Queues a copy of `prototype` on `target` carrying `value` (and `outcome`);
+// safe from any thread.
+void PostWorkerEvent(wxEvtHandler* target, const WorkerEvent& prototype, int value,
+                     std::shared_ptr<const WorkerJobOutcome> outcome = nullptr);
