@@ -56,7 +56,9 @@ bool Velkor_ConfigMainFrame::CheckCompat()
         caption = &updateEsc;
     if (!caption)
         return true;
-    wxMessageBox(kNotSuitable, *caption, wxOK | wxICON_ERROR, nullptr);
+    // A refusal has no parent window (wxDIALOG_NO_PARENT keeps the toolkit
+    // from taking the top window).
+    wxMessageBox(kNotSuitable, *caption, wxOK | wxICON_ERROR | wxDIALOG_NO_PARENT, nullptr);
     return false;
 }
 

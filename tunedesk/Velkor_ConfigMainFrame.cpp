@@ -130,7 +130,9 @@ void Velkor_ConfigMainFrame::OnMenuExitClicked(wxCommandEvent&)
     // Stops a login wait already while the question is open; answering No
     // leaves it set until the next job starts.
     gAbortWorkerThread = 1;
-    if (wxMessageBox(wxT("Do you really want to Exit?"), wxT("Exit"), wxYES_NO | wxICON_QUESTION, nullptr) == wxYES)
+    // wxDIALOG_NO_PARENT: a box without a parent would otherwise take the top window.
+    const long style = wxYES_NO | wxICON_QUESTION | wxDIALOG_NO_PARENT;
+    if (wxMessageBox(wxT("Do you really want to Exit?"), wxT("Exit"), style, nullptr) == wxYES)
         Close(true);
 }
 

@@ -1,0 +1,171 @@
+// Connecting: the states the window passes through, a port that does not
+// open, a connect called off while it waits for the controller, and Exit.
+#include "app_fixture.h"
+
+#include <cstring>
+
+namespace {
+
+escsim::State ModelState()
+{
+    escsim::State state = escsim::DefaultState();
+    state.fw.Type = 0x1600;
+    state.fw.Variant = 0x00058110;  // bits 16 to 19 do not count for the family
+    return state;
+}
+
+}  // namespace
+
+TEST_F(AppTest, GoodConnectGoesFromWaitingThroughConnectingToConnected)
+{
+    StartController(ModelState());
+    OpenWindow();
+    HoldAt(escsim::kBaudRequest);
+
+    Click(frame->m_buttonConnect);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");
+    EXPECT_EQ(State(), "Waiting for target, please apply or cycle power\n");
+
+    ASSERT_TRUE(WaitForState("connecting... please wait...\n")) << State();
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kYellow);
+    EXPECT_EQ(frame->m_textCtrlConnection->GetBackgroundColour(), kYellow);
+    EXPECT_EQ(frame->m_jobNumber, kJobIdle);  // idle while the worker goes on
+    EXPECT_FALSE(frame->m_panelGeneral->IsEnabled());
+
+    Release();
+    ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kGreen);
+    EXPECT_EQ(frame->m_textCtrlConnection->GetBackgroundColour(), kGreen);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_TRUE(frame->m_buttonRead->IsEnabled());
+    EXPECT_TRUE(frame->m_buttonWrite->IsEnabled());
+    for (wxWindow* page : {frame->m_panelGeneral, frame->m_panelSpecial, frame->m_panelAdvanced, frame->m_panelLog})
+        EXPECT_TRUE(page->IsEnabled());
+    EXPECT_TRUE(frame->m_logo->IsEnabled());
+    EXPECT_EQ(frame->m_connected, 1);
+
+    EXPECT_EQ(Text(frame->m_textCtrlType), "Velkor Helix 160");
+    EXPECT_EQ(Text(frame->m_textCtrlFwVersion), "1.03300");
+    EXPECT_EQ(Text(frame->m_textCtrlSerialNr), "4711");
+    EXPECT_EQ(frame->m_baudRate, 57600u);
+    EXPECT_EQ(sim->LineBaud(), 57600);
+    EXPECT_EQ(frame->m_gaugeProgress->GetValue(), 100);
+
+    const escsim::State controller = sim->Snapshot();
+    EXPECT_EQ(std::memcmp(&frame->m_config, &controller.eeprom, sizeof controller.eeprom), 0);
+    EXPECT_EQ(std::memcmp(&frame->m_hwHeader, &controller.hw, sizeof controller.hw), 0);
+    EXPECT_EQ(std::memcmp(&frame->m_fwHeader, &controller.fw, sizeof controller.fw), 0);
+    EXPECT_TRUE(answers.Shown().empty());
+}
+
+TEST_F(AppTest, FirmwareOfAnotherControllerShowsNoValidSerialNumber)
+{
+    escsim::State state = ModelState();
+    state.fw.SN = state.hw.SN + 1;
+    StartController(state);
+    OpenWindow();
+
+    ConnectOk();
+    EXPECT_EQ(Text(frame->m_textCtrlSerialNr), "  Not Valid!");
+    EXPECT_EQ(Text(frame->m_textCtrlFwVersion), "1.03300");
+}
+
+TEST_F(AppTest, ConnectWithoutPortFileReportsThePortThenFails)
+{
+    StartController(escsim::DefaultState(), /*writeCommCfg=*/false);
+    OpenWindow();
+
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(WaitForState(kConnectFailed)) << State();
+
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    const ShownDialog& box = answers.Shown()[0];
+    EXPECT_EQ(box.message, "Interface could not be opend!\n please Check comm-settings!");
+    EXPECT_EQ(box.caption, "Error opening interface");
+    EXPECT_TRUE(box.style & wxICON_INFORMATION);
+    EXPECT_TRUE(box.hasParent);
+
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kFailedRed);
+    EXPECT_EQ(frame->m_textCtrlConnection->GetBackgroundColour(), kFailedRed);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_FALSE(frame->m_panelGeneral->IsEnabled());
+    EXPECT_EQ(frame->m_baudRate, 9600u);
+    EXPECT_TRUE(sim->ReceivedBytes().empty());
+}
+
+TEST_F(AppTest, FailedConnectAfterGoodOneKeepsReadAndWriteButClosesPages)
+{
+    StartController();
+    OpenWindow();
+    ConnectOk();
+
+    std::remove(folder.File("comm.cfg").c_str());
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(WaitForState(kConnectFailed)) << State();
+    EXPECT_TRUE(frame->m_buttonRead->IsEnabled());
+    EXPECT_TRUE(frame->m_buttonWrite->IsEnabled());
+    EXPECT_FALSE(frame->m_panelLog->IsEnabled());
+    EXPECT_EQ(frame->m_baudRate, 9600u);
+    EXPECT_EQ(frame->m_connected, 0);
+}
+
+TEST_F(AppTest, ConnectPressedAgainWhileWaitingCallsTheConnectOff)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.powerOnDelayMs = -1;  // the controller stays silent
+    StartController(state);
+    OpenWindow();
+
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 5000));
+    Click(frame->m_buttonConnect);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
+    EXPECT_FALSE(frame->m_buttonRead->IsEnabled());
+    EXPECT_FALSE(frame->m_buttonWrite->IsEnabled());
+    EXPECT_EQ(State(), "");
+
+    ASSERT_TRUE(WaitForState(kConnectFailed, std::chrono::seconds(10))) << State();
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_EQ(frame->m_jobNumber, kJobIdle);
+}
+
+TEST_F(AppTest, ExitAnsweredNoStopsAWaitingConnectAndKeepsTheWindow)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.powerOnDelayMs = -1;
+    StartController(state);
+    OpenWindow();
+
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 5000));
+    answers.Answer(wxID_NO);
+    frame->ChooseMenu(&FrameProbe::OnMenuExitClicked);
+
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].message, "Do you really want to Exit?");
+    EXPECT_EQ(answers.Shown()[0].caption, "Exit");
+    EXPECT_TRUE(answers.Shown()[0].style & wxYES_NO);
+    EXPECT_TRUE(answers.Shown()[0].style & wxICON_QUESTION);
+    EXPECT_FALSE(answers.Shown()[0].hasParent);
+    ASSERT_TRUE(WaitForState(kConnectFailed, std::chrono::seconds(10))) << State();
+    EXPECT_FALSE(Closed());
+
+    // The next job clears the stop request again.
+    sim->PowerOn();
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+}
+
+TEST_F(AppTest, ExitAnsweredYesClosesTheWindowAlsoDuringALoginWait)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.powerOnDelayMs = -1;
+    StartController(state);
+    OpenWindow();
+
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 5000));
+    answers.Answer(wxID_YES);
+    frame->ChooseMenu(&FrameProbe::OnMenuExitClicked);
+    EXPECT_TRUE(PumpUntil([&] { return Closed(); }, std::chrono::seconds(10)));
+}

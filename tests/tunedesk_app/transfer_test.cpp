@@ -1,0 +1,197 @@
+// Read and Write after a connect: what travels, what the window keeps, the
+// failures, and buttons pressed while a job runs.
+#include "app_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const std::string kWritten = "new parameters written to device.\n";
+
+EEConfig_tag RecordOf(const escsim::Bytes& bytes)
+{
+    EEConfig_tag record{};
+    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+    return record;
+}
+
+}  // namespace
+
+TEST_F(AppTest, ReadReplacesTheWindowsRecordWithTheControllers)
+{
+    StartController();
+    OpenWindow();
+    ConnectOk();
+
+    sim->Update([](escsim::State& s) { s.eeprom.TxDropout = 77; });
+    frame->m_textCtrlState->ChangeValue("something else");
+    Click(frame->m_buttonRead);
+    ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+    EXPECT_EQ(frame->m_config.TxDropout, 77);
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kGreen);
+    EXPECT_TRUE(frame->m_buttonWrite->IsEnabled());
+}
+
+TEST_F(AppTest, WriteSendsTheRecordAsReadWithTheEightLogValuesReset)
+{
+    StartController();
+    OpenWindow();
+    ConnectOk();
+    const EEConfig_tag read = frame->m_config;
+
+    Click(frame->m_buttonWrite);
+    ASSERT_TRUE(WaitForState(kWritten)) << State();
+
+    const escsim::State controller = sim->Snapshot();
+    ASSERT_EQ(controller.eepromWrites, 1);
+    ASSERT_EQ(controller.lastWrite.size(), sizeof(EEConfig_tag));
+    EEConfig_tag expected = read;
+    expected.VoltageBattMinDigits = 0xFFFF;
+    expected.VoltageBattMaxDigits = 0;
+    expected.PrimCurrentMinDigits = 0xFFFF;
+    expected.PrimCurrentMaxDigits = 0;
+    expected.TempAmpMinDigits = 210;
+    expected.TempAmpMaxDigits = -40;
+    expected.FreqMinDigits = 0xFFFF;
+    expected.FreqMaxDigits = 0;
+    const EEConfig_tag sent = RecordOf(controller.lastWrite);
+    EXPECT_EQ(std::memcmp(&sent, &expected, sizeof expected), 0);
+    EXPECT_EQ(sent.SetpointMaxDigits, read.SetpointMaxDigits);
+    EXPECT_EQ(sent.mAhPrim, read.mAhPrim);
+    EXPECT_EQ(std::memcmp(&frame->m_config, &expected, sizeof expected), 0);  // the window keeps them
+    EXPECT_EQ(frame->m_gaugeProgress->GetValue(), 100);
+}
+
+TEST_F(AppTest, AnEditWhileWriteRunsStaysInTheWindowAndIsNotSent)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.writeAckDelayMs = 3;  // about a second for the record
+    StartController(state);
+    OpenWindow();
+    ConnectOk();
+    const uint8_t before = frame->m_config.BattLow;
+
+    Click(frame->m_buttonWrite);
+    ASSERT_TRUE(sim->WaitReceived(sim->ReceivedBytes().size() + 50, 5000));
+    frame->m_config.BattLow = static_cast<uint8_t>(before + 9);  // as a window handler would
+    ASSERT_TRUE(WaitForState(kWritten)) << State();
+
+    EXPECT_EQ(RecordOf(sim->Snapshot().lastWrite).BattLow, before);
+    EXPECT_EQ(frame->m_config.BattLow, before + 9);
+}
+
+struct TransferFailure {
+    const char* name;
+    uint8_t command;
+    wxButton* FrameProbe::*button;
+    const char* text;
+};
+
+void PrintTo(const TransferFailure& c, std::ostream* os) { *os << c.name; }
+
+class TransferFailureTest : public AppTest, public ::testing::WithParamInterface<TransferFailure> {};
+
+TEST_P(TransferFailureTest, ClosesPagesAndButtonsUntilTheNextConnect)
+{
+    StartController();
+    OpenWindow();
+    ConnectOk();
+    const EEConfig_tag read = frame->m_config;
+
+    sim->Script(GetParam().command, escsim::Silence());
+    Click(frame->*GetParam().button);
+    ASSERT_TRUE(WaitForState(GetParam().text, std::chrono::seconds(15))) << State();
+
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kFailedRed);
+    EXPECT_EQ(frame->m_textCtrlConnection->GetBackgroundColour(), kFailedRed);
+    EXPECT_FALSE(frame->m_buttonRead->IsEnabled());
+    EXPECT_FALSE(frame->m_buttonWrite->IsEnabled());
+    EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    for (wxWindow* page : {frame->m_panelGeneral, frame->m_panelSpecial, frame->m_panelAdvanced, frame->m_panelLog})
+        EXPECT_FALSE(page->IsEnabled());
+    EXPECT_EQ(frame->m_config.Id, read.Id);  // a failed read leaves the window's record
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
+
+    ConnectOk();  // and a connect brings everything back
+    EXPECT_TRUE(frame->m_buttonWrite->IsEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, TransferFailureTest,
+    ::testing::Values(TransferFailure{"Read", escsim::kReadEeprom, &FrameProbe::m_buttonRead,
+                                      "Read Failed! Connect again!!\n"},
+                      TransferFailure{"Write", escsim::kWriteEeprom, &FrameProbe::m_buttonWrite,
+                                      "Write Failed! Connect again!!\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, ARefusedWriteChangesNothingOnTheScreen)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.eepromSize = 300;  // the controller's record is smaller
+    StartController(state);
+    OpenWindow();
+    ConnectOk();
+
+    testing::internal::CaptureStdout();
+    Click(frame->m_buttonWrite);
+    ASSERT_TRUE(PumpUntil([&] { return frame->m_jobNumber == kJobIdle; }));
+    PumpFor(std::chrono::milliseconds(200));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(State(), kParametersRead);
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kGreen);
+    EXPECT_TRUE(frame->m_buttonWrite->IsEnabled());
+    EXPECT_TRUE(answers.Shown().empty());
+}
+
+TEST_F(AppTest, ButtonsPressedWhileAJobRunsStartNothing)
+{
+    StartController();
+    OpenWindow();
+    ConnectOk();
+    sim->ClearReceived();
+
+    HoldAt(escsim::kReadEeprom);
+    Click(frame->m_buttonRead);
+    ASSERT_TRUE(sim->WaitForByte(escsim::kReadEeprom, 1, 5000));
+    ASSERT_EQ(frame->m_jobNumber, kJobReadRecord);
+
+    Click(frame->m_buttonRead);
+    Click(frame->m_buttonWrite);
+    Click(frame->m_buttonConnect);  // clears the State text and the rate, nothing more
+    EXPECT_EQ(State(), "");
+    EXPECT_EQ(frame->m_baudRate, 9600u);
+    EXPECT_EQ(frame->m_jobNumber, kJobReadRecord);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+
+    Release();
+    ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+    const escsim::Bytes got = sim->ReceivedBytes();
+    EXPECT_EQ(std::count(got.begin(), got.end(), escsim::kReadEeprom), 1);
+    EXPECT_EQ(std::count(got.begin(), got.end(), escsim::kWriteEeprom), 0);
+    EXPECT_EQ(std::count(got.begin(), got.end(), escsim::kLogin), 0);
+}
+
+TEST_F(AppTest, AResultArrivingAfterANewJobStartedIsIgnored)
+{
+    StartController();
+    OpenWindow();
+    ConnectOk();
+
+    HoldAt(escsim::kReadEeprom);
+    Click(frame->m_buttonRead);
+    ASSERT_TRUE(sim->WaitForByte(escsim::kReadEeprom, 1, 5000));
+
+    // An end event of an earlier job, handled only now.
+    PostWorkerEvent(frame, ThreadEndEvent, WriteEepromFailed);
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(State(), kParametersRead);
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kGreen);
+    EXPECT_TRUE(frame->m_buttonRead->IsEnabled());
+    EXPECT_TRUE(frame->m_panelGeneral->IsEnabled());
+
+    Release();
+    frame->m_textCtrlState->ChangeValue("");
+    ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+}
