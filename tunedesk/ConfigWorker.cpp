@@ -2,6 +2,7 @@
 // events that carry its results and progress back to the window thread.
 #include "Velkor_ConfigMainFrame.h"
 
+#include "LogValues.h"
 #include "SerCommunication.h"
 #include "comm_cfg.h"
 #include "version_text.h"
@@ -80,14 +81,7 @@ void Velkor_ConfigMainFrame::OnButtonWriteClicked(wxCommandEvent&)
 
     // A written record starts its battery, current, temperature and spin-speed
     // logs afresh; the other logged values stay.
-    m_config.VoltageBattMinDigits = 0xFFFF;
-    m_config.VoltageBattMaxDigits = 0;
-    m_config.PrimCurrentMinDigits = 0xFFFF;
-    m_config.PrimCurrentMaxDigits = 0;
-    m_config.TempAmpMinDigits = 210;
-    m_config.TempAmpMaxDigits = -40;
-    m_config.FreqMinDigits = 0xFFFF;
-    m_config.FreqMaxDigits = 0;
+    ResetLogForWrite(m_config);
 
     StartJob(kJobWriteRecord);
 }

@@ -6,7 +6,3 @@
 void Velkor_ConfigMainFrame::FileOpen(wxCommandEvent&) {}
 
 void Velkor_ConfigMainFrame::FileSave(wxCommandEvent&) {}
-
-void Velkor_ConfigMainFrame::OnMenuLoadClicked(wxCommandEvent& event) { event.Skip(); }
-
-void Velkor_ConfigMainFrame::OnMenuSaveClicked(wxCommandEvent& event) { event.Skip(); }

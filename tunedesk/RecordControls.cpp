@@ -1,15 +1,38 @@
 // The record in the controls and back, and the handlers of controls that
-// depend on one another.
-//
-// PLACEHOLDER: the record <-> controls mapping and the dependent-control
-// handlers are not built yet. Until then the controls keep the layout's
-// values, a connect shows only the headers and the record's state, and Write
-// sends the record as it was read or loaded.
+// depend on one another. The rules live in RecordToControls, ControlsToRecord,
+// DependentControls and LogValues; these members only move the control values
+// in and out (ControlsBinding) and show the message boxes.
 #include "Velkor_ConfigMainFrame.h"
 
-void Velkor_ConfigMainFrame::CopyValuesToWidgets() {}
+#include <wx/msgdlg.h>
 
-void Velkor_ConfigMainFrame::CopyWidgetValuesToConfig() {}
+#include "ControlsBinding.h"
+#include "ControlsToRecord.h"
+#include "DependentControls.h"
+#include "LogValues.h"
+#include "RecordToControls.h"
+
+void Velkor_ConfigMainFrame::CopyValuesToWidgets()
+{
+    ShownRecordState state;
+    state.modeIndex = m_modeIndex;
+    state.customBattery = m_customBattery != 0;
+    UpdateControls(*this, [&](ControlValues& c) { RecordToControls(m_config, c, state); });
+    m_modeIndex = state.modeIndex;
+    m_customBattery = state.customBattery ? 1 : 0;
+    // The spin-up time depends on the throttle-response spins, the stick
+    // values and whether speed control is on: all of them are set by now.
+    EvalSpinUp();
+}
+
+void Velkor_ConfigMainFrame::CopyWidgetValuesToConfig()
+{
+    ControlsToRecordResult result;
+    UpdateControls(*this, [&](ControlValues& c) { result = ControlsToRecord(c, m_config); });
+    if (result.wrongSignature)
+        wxMessageBox(wxString::FromUTF8(kWrongSignatureMessage), wxString::FromUTF8(kWrongSignatureCaption),
+                     wxOK | wxICON_INFORMATION, this);
+}
 
 void Velkor_ConfigMainFrame::DisableMultiChannelFunc()
 {
@@ -29,40 +52,173 @@ void Velkor_ConfigMainFrame::EnableMultiChannelFunc()
     m_spinCtrlStZeroId2->Enable();
 }
 
-int Velkor_ConfigMainFrame::CorrectSpinGain() { return 0; }  // PLACEHOLDER
-int Velkor_ConfigMainFrame::CorrectSpinOffset() { return 0; }  // PLACEHOLDER
+int Velkor_ConfigMainFrame::CorrectSpinGain()
+{
+    UpdateControls(*this, [](ControlValues& c) { ::CorrectSpinGain(c); });
+    return 0;
+}
 
-// PLACEHOLDER handlers: each still does what the layout's default does.
-void Velkor_ConfigMainFrame::onBecSlider(wxScrollEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnRadioBoxPowerCutClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnCheckBoxFixedVoltageClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnRadioButtonAccuNixxClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnRadioButtonLiPoClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnRadioButtonLiFeClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnRadioButtonAccuCustomClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnChoiceTimingSelected(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnCheckBoxAutotimingClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSpinCtrlPwmFreqUpdated(wxSpinEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnCheckBoxFreewheelClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSpinCtrlMinStartPwmUpdated(wxSpinEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSpinCtrlMaxStartPwmUpdated(wxSpinEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnRadioBoxBrakeClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnRadioBoxRpmClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::onGovStoreTeachedInClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnTextCtrlMotConstUpdated(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnButtonRpmCalcClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSpinCtrlStZeroUpdated(wxSpinEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSpinCtrlRangeUpdated(wxSpinEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnCheckBoxRevClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnTorqueTypeChoice(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSpinCtrlIGainUpdated(wxSpinEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSpinCtrlIGainFractUpdated(wxSpinEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSpinCtrlIOffsetUpdated(wxSpinEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSpinCtrlIOffsetFractUpdated(wxSpinEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnCheckBoxLockSetupClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnCheckBoxBeepShortClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnSigInTypeChoice(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::OnButtonClearClicked(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::onChoiceRpmSi(wxCommandEvent& event) { event.Skip(); }
-void Velkor_ConfigMainFrame::onButtonResetClicked(wxCommandEvent& event) { event.Skip(); }
+int Velkor_ConfigMainFrame::CorrectSpinOffset()
+{
+    UpdateControls(*this, [](ControlValues& c) { ::CorrectSpinOffset(c); });
+    return 0;
+}
+
+// --- Page "General" ---------------------------------------------------------
+
+void Velkor_ConfigMainFrame::onBecSlider(wxScrollEvent&)
+{
+    UpdateControls(*this, [](ControlValues& c) { c.textCtrlBecVoltage = BecSliderText(c.sliderBecVoltage); });
+}
+
+void Velkor_ConfigMainFrame::OnRadioBoxPowerCutClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, [&](ControlValues& c) { OnPowerCutChanged(c, m_config.BattType, m_customBattery != 0); });
+}
+
+void Velkor_ConfigMainFrame::OnCheckBoxFixedVoltageClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, OnFixedVoltageToggled);
+}
+
+void Velkor_ConfigMainFrame::OnRadioButtonAccuNixxClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, OnAccuNixxSelected);
+}
+
+void Velkor_ConfigMainFrame::OnRadioButtonLiPoClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, OnAccuLithiumSelected);
+}
+
+void Velkor_ConfigMainFrame::OnRadioButtonLiFeClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, OnAccuLithiumSelected);
+}
+
+void Velkor_ConfigMainFrame::OnRadioButtonAccuCustomClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, OnAccuCustomSelected);
+}
+
+void Velkor_ConfigMainFrame::OnCheckBoxAutotimingClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, OnAutotimingToggled);
+}
+
+void Velkor_ConfigMainFrame::OnCheckBoxFreewheelClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, OnFreewheelToggled);
+}
+
+void Velkor_ConfigMainFrame::OnRadioBoxBrakeClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, OnBrakeTypeChanged);
+}
+
+// These controls take effect only when the record is written or saved.
+void Velkor_ConfigMainFrame::OnChoiceTimingSelected(wxCommandEvent&) {}
+void Velkor_ConfigMainFrame::OnSpinCtrlPwmFreqUpdated(wxSpinEvent&) {}
+void Velkor_ConfigMainFrame::OnSpinCtrlMinStartPwmUpdated(wxSpinEvent&) {}
+void Velkor_ConfigMainFrame::OnSpinCtrlMaxStartPwmUpdated(wxSpinEvent&) {}
+
+// --- Page "Special" ---------------------------------------------------------
+
+void Velkor_ConfigMainFrame::OnRadioBoxRpmClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, OnRpmControlChanged);
+    EvalSpinUp();
+}
+
+void Velkor_ConfigMainFrame::onGovStoreTeachedInClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, [&](ControlValues& c) { OnGovStoreTeachedInToggled(c, m_config); });
+}
+
+void Velkor_ConfigMainFrame::OnButtonRpmCalcClicked(wxCommandEvent&)
+{
+    bool estimated = true;
+    UpdateControls(*this, [&](ControlValues& c) { estimated = OnRpmCalc(c, m_config); });
+    if (!estimated)
+        wxMessageBox(wxString::FromUTF8(kImpossiblePolesMessage), wxString::FromUTF8(kImpossiblePolesCaption),
+                     wxOK | wxICON_INFORMATION, this);
+}
+
+void Velkor_ConfigMainFrame::OnSpinCtrlRangeUpdated(wxSpinEvent&)
+{
+    EvalSpinUp();
+}
+
+void Velkor_ConfigMainFrame::OnTextCtrlMotConstUpdated(wxCommandEvent&) {}
+void Velkor_ConfigMainFrame::OnSpinCtrlStZeroUpdated(wxSpinEvent&) {}
+void Velkor_ConfigMainFrame::OnCheckBoxRevClicked(wxCommandEvent&) {}
+
+// --- Page "Advanced" --------------------------------------------------------
+
+void Velkor_ConfigMainFrame::OnTorqueTypeChoice(wxCommandEvent&)
+{
+    UpdateControls(*this, OnTorqueTypeToggled);
+}
+
+void Velkor_ConfigMainFrame::OnSpinCtrlIGainUpdated(wxSpinEvent&)
+{
+    CorrectSpinGain();
+}
+
+void Velkor_ConfigMainFrame::OnSpinCtrlIGainFractUpdated(wxSpinEvent&)
+{
+    CorrectSpinGain();
+}
+
+void Velkor_ConfigMainFrame::OnSpinCtrlIOffsetUpdated(wxSpinEvent&)
+{
+    CorrectSpinOffset();
+}
+
+void Velkor_ConfigMainFrame::OnSpinCtrlIOffsetFractUpdated(wxSpinEvent&)
+{
+    CorrectSpinOffset();
+}
+
+void Velkor_ConfigMainFrame::OnSigInTypeChoice(wxCommandEvent&)
+{
+    if (m_choiceSigInType->GetSelection() == 0)
+        DisableMultiChannelFunc();
+    else
+        EnableMultiChannelFunc();
+}
+
+void Velkor_ConfigMainFrame::OnCheckBoxLockSetupClicked(wxCommandEvent&) {}
+void Velkor_ConfigMainFrame::OnCheckBoxBeepShortClicked(wxCommandEvent&) {}
+
+// --- Page "Log" -------------------------------------------------------------
+
+void Velkor_ConfigMainFrame::OnButtonClearClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, [&](ControlValues& c) { ClearFailCounters(m_config, c); });
+}
+
+void Velkor_ConfigMainFrame::onButtonResetClicked(wxCommandEvent&)
+{
+    UpdateControls(*this, [&](ControlValues& c) { ResetLogValues(m_config, c); });
+}
+
+void Velkor_ConfigMainFrame::onChoiceRpmSi(wxCommandEvent&)
+{
+    UpdateControls(*this, [&](ControlValues& c) { ShowSpinSpeed(m_config, c); });
+}
+
+// The telemetry choice takes effect when the record is written or saved.
 void Velkor_ConfigMainFrame::OnChoiceTeleType(wxCommandEvent& event) { event.Skip(); }
+
+// --- Menu -------------------------------------------------------------------
+
+void Velkor_ConfigMainFrame::OnMenuLoadClicked(wxCommandEvent& event)
+{
+    FileOpen(event);
+}
+
+void Velkor_ConfigMainFrame::OnMenuSaveClicked(wxCommandEvent& event)
+{
+    FileSave(event);
+}

@@ -175,6 +175,8 @@ protected:
 
 private:
     friend class SerCommunication;
+    // Names the controls that ReadControls and WriteControls move values through.
+    friend struct ControlTable;
 
     // Starts job `job` on a new worker with the given copies; when no thread
     // can start, the job ends at once as a failed one.

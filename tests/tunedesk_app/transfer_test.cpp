@@ -38,6 +38,9 @@ TEST_F(AppTest, WriteSendsTheRecordAsReadWithTheEightLogValuesReset)
     StartController();
     OpenWindow();
     ConnectOk();
+    // The controls give the record back with their own rounding and limits;
+    // Write copies them again and resets the logs.
+    frame->CopyWidgetValuesToConfig();
     const EEConfig_tag read = frame->m_config;
 
     Click(frame->m_buttonWrite);
