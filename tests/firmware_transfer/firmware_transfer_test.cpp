@@ -53,8 +53,10 @@ struct UpdateFile {
     {
         file = tmpfile();
         Bytes head = Pattern(header, 99);
-        fwrite(head.data(), 1, head.size(), file);
-        fwrite(image.data(), 1, image.size(), file);
+        Bytes whole = head;
+        whole.insert(whole.end(), image.begin(), image.end());
+        if (!whole.empty())
+            fwrite(whole.data(), 1, whole.size(), file);
         rewind(file);
     }
     ~UpdateFile() { fclose(file); }
