@@ -1,0 +1,7 @@
+// Model names of the controllers the updater knows, by hardware type and
+// board family of the hardware header.
+#pragma once
+
+// The model name, the family's "HW: ..." text for an unknown type of a known
+// family, or nullptr when the type is to be shown as a hexadecimal number.
+const char* HardwareTypeName(unsigned int type, unsigned int family);

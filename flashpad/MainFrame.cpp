@@ -1,0 +1,139 @@
+#include "MainFrame.h"
+
+#include "ComThread.h"
+#include "ConfigDialogComm.h"
+#include "ParamBackup.h"
+#include "resources.h"
+
+#include <wx/msgdlg.h>
+
+std::atomic<int> gBaud{9600};
+
+const wxEventType MyWorkerThreadEvent = wxNewEventType();
+const wxCommandEvent SerialErrorPopupEvent(MyWorkerThreadEvent, 1);
+const wxCommandEvent GaugeProcessUpdateEvent(MyWorkerThreadEvent, 2);
+const wxCommandEvent ThreadEndEvent(MyWorkerThreadEvent, 4);
+const wxCommandEvent ThreadMsgEvent(MyWorkerThreadEvent, 5);
+const wxCommandEvent ShowWorkerStateEvent(MyWorkerThreadEvent, 6);
+
+namespace {
+
+// Before the first connect no controller is known; this serial number
+// belongs to none.
+constexpr uint32_t kNoSerialNumber = 0xFFFFFFF1;
+
+}  // namespace
+
+FW_MainFrame::FW_MainFrame(wxWindow* parent)
+    : MainFrame(parent, wxID_ANY, "FW-Updater", wxDefaultPosition, wxSize(-1, -1), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
+{
+    m_bootHeader.SN = kNoSerialNumber;
+
+    m_bitmapLogo = new wxStaticBitmap(m_panelLogo, wxID_ANY, LoadLogoBitmap(), wxDefaultPosition, wxDefaultSize, 0);
+
+    m_buttonUpdate->Disable();
+    m_buttonConnect->Enable();
+
+    m_textCtrlProgress->SetEditable(false);
+    m_textCtrlActualVersion->SetEditable(false);
+    m_textCtrlUpdateVersion->SetEditable(false);
+    m_textCtrlSerialNumber->SetEditable(false);
+    m_textCtrlType->SetEditable(false);
+
+    m_checkBoxSaveConfig->SetValue(false);
+
+    Connect(SerialErrorPopupEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnShowErrorSerialEvent));
+    Connect(GaugeProcessUpdateEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnUpdateProcessGaugeEvent));
+    Connect(ThreadEndEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnThreadEndEvent));
+    Connect(ThreadMsgEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnThreadMsgEvent));
+    Connect(ShowWorkerStateEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnShowWorkerStateEvent));
+}
+
+FW_MainFrame::~FW_MainFrame()
+{
+    // The login wait and the firmware write stop at the abort byte, every
+    // other command within its time-outs; the worker never waits for this
+    // thread, so the wait ends.
+    gAbortWorkerThread = 1;
+    WaitAndDeleteWorker();
+}
+
+wxThread::ExitCode FW_MainFrame::Entry()
+{
+    DoStateMachine();
+    return 0;
+}
+
+void FW_MainFrame::StartCommand(int command)
+{
+    // A worker that has set m_cmd to 0 has only bounded steps left and never
+    // waits for this thread. It must have ended before the new command is
+    // stored: its own last step sets m_cmd to 0 once more.
+    WaitAndDeleteWorker();
+    m_cmd = command;
+
+    const wxScopedCharBuffer path = m_textCtrlFileName->GetLineText(0).utf8_str();
+    std::fill(std::begin(m_path), std::end(m_path), '\0');
+    std::copy_n(path.data(), std::min(path.length(), sizeof m_path - 1), m_path);
+
+    if (command == kCmdWriteFirmware) {
+        m_writeInput.fileHeader = m_fileFwHeader;
+        m_writeInput.bootHeader = m_bootHeader;
+        m_writeInput.restoreParams = m_restoreParams;
+        m_writeInput.params = m_eeConfig;
+    }
+    StartWorker();
+}
+
+void FW_MainFrame::PostWorkerEvent(const wxCommandEvent& prototype, int value, const wxString& text)
+{
+    auto* event = new wxCommandEvent(prototype);
+    event->SetInt(value);
+    event->SetString(text.Clone());  // no string data shared across threads
+    wxQueueEvent(this, event);
+}
+
+void FW_MainFrame::PostMessage(const wxString& text)
+{
+    PostWorkerEvent(ThreadMsgEvent, 0, text);
+}
+
+int FW_MainFrame::SaveEEConfig(EEConfig_tag* record)
+{
+    return SaveParamBackup(m_bootHeader, *record, [this](const wxString& message, const wxString& caption) {
+        wxMessageBox(message, caption, wxOK, this);
+    });
+}
+
+int FW_MainFrame::LoadEEConfig(EEConfig_tag* record)
+{
+    return LoadParamBackup(m_bootHeader, *record, [this](const wxString& message, const wxString& caption) {
+        wxMessageBox(message, caption, wxOK, this);
+    });
+}
+
+void FW_MainFrame::OnMenuExitClicked(wxCommandEvent&)
+{
+    if (wxMessageBox("Do you really want to Exit?", "Exit", wxYES_NO | wxICON_QUESTION, nullptr) == wxYES)
+        Close(true);
+}
+
+void FW_MainFrame::OnButtonExitClicked(wxCommandEvent& event)
+{
+    gAbortWorkerThread = 1;
+    OnMenuExitClicked(event);
+}
+
+void FW_MainFrame::OnMenuConnection(wxCommandEvent&)
+{
+    ShowConnectionDialog();
+}
+
+void FW_MainFrame::OnMenuAbout(wxCommandEvent&)
+{
+    wxMessageBox("flashpad", "About", wxOK | wxICON_INFORMATION, this);
+}
+
+void FW_MainFrame::OnMenuSpecialInfo(wxCommandEvent&)
+{
+}

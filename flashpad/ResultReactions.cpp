@@ -1,0 +1,230 @@
+// The window's reactions to what the worker reports. The end-of-job handler
+// also drives the connect sequence: connect, hardware header, firmware header
+// and, with "Save config(vkp)" ticked, the firmware check and the parameter
+// read that ends in the backup.
+#include "ComThread.h"
+#include "HardwareTypeNames.h"
+#include "MainFrame.h"
+#include "StatusColours.h"
+#include "firmware_version.h"
+
+#include <wx/msgdlg.h>
+
+namespace {
+
+void SetBackground(wxWindow* window, const wxColour& colour)
+{
+    window->SetBackgroundColour(colour);
+    window->Refresh();
+}
+
+}  // namespace
+
+void FW_MainFrame::OnThreadMsgEvent(wxCommandEvent& event)
+{
+    m_textCtrlProgress->AppendText(event.GetString());
+}
+
+void FW_MainFrame::OnUpdateProcessGaugeEvent(wxCommandEvent& event)
+{
+    m_gaugeProgress->SetValue(event.GetInt());
+}
+
+void FW_MainFrame::OnShowErrorSerialEvent(wxCommandEvent&)
+{
+    wxMessageBox("Interface could not be opend!\nplease click Config to manage the Connection", "Error opening interface",
+                 wxOK | wxICON_INFORMATION, this);
+}
+
+void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)
+{
+    switch (static_cast<WorkerState>(event.GetInt())) {
+    case WorkerState::NoFirmware:
+        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        m_textCtrlProgress->ChangeValue("");
+        m_buttonConnect->SetLabel("Reconnect");
+        m_textCtrlProgress->AppendText("No Firmware Please Update-Firmware first!!\n");
+        break;
+    case WorkerState::ToolTooOld:
+        m_buttonUpdate->Disable();
+        m_textCtrlProgress->SetForegroundColour(kColourBlack);
+        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        m_textCtrlProgress->ChangeValue("");
+        break;
+    case WorkerState::UpdateFailed:
+        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        m_buttonConnect->Enable();
+        m_buttonConnect->SetLabel("Connect");
+        break;
+    }
+}
+
+void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
+{
+    if (m_cmd != 0)
+        return;  // a new job was set already; this result is stale
+
+    switch (event.GetInt()) {
+    case LoginOk:
+        SetBackground(m_textCtrlProgress, kColourGreen);
+        PostMessage("Reading HW-Info...\n");
+        StartCommand(kCmdReadHwInfo);
+        break;
+    case LoginFailed:
+        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        m_textCtrlProgress->ChangeValue("");
+        PostMessage("Connection Failed!!!!\nPlease check connections an Retry!\n");
+        gBaud = 9600;
+        m_connected = false;
+        m_buttonConnect->SetLabel("Reconnect");
+        break;
+    case Connecting:
+        InvalidateConnectStatus();
+        m_connectSequence = true;
+        SetBackground(m_textCtrlProgress, kColourYellow);
+        m_textCtrlProgress->ChangeValue("");
+        PostMessage("connecting... please wait...\n");
+        break;
+    case HwInfoOk:
+        if (m_connectSequence) {
+            StartCommand(kCmdReadFwInfo);
+            PostMessage("got HW-Info\nReading FW-Info...\n");
+        } else {
+            PostMessage("got HW-Info\n");
+        }
+        break;
+    case FwInfoOk:
+        if (!m_connectSequence)
+            break;
+        m_deviceFwValid = FirmwareBelongsTo(m_deviceFwHeader, m_bootHeader);
+        if (m_checkBoxSaveConfig->GetValue()) {
+            if ((m_bootHeader.Version & 0xFFFF) != 0) {
+                PostMessage("InitFirmware...\n");
+                StartCommand(kCmdCheckFirmware);
+            }
+            // A boot loader of version 0 cannot hand out the parameters: the
+            // sequence ends here.
+        } else {
+            DisplayConnectSuccess();
+        }
+        break;
+    case InitEeAck:
+        PostMessage("Read config\n");
+        StartCommand(kCmdReadParams);
+        break;
+    case ReadEepromOk:
+        if (!m_connectSequence)
+            break;
+        DisplayConnectSuccess();
+        if (m_checkBoxSaveConfig->GetValue()) {
+            if (SaveEEConfig(&m_eeConfig) > 0) {
+                PostMessage("Saving params to vkp-File...\nDone\n");
+            } else {
+                m_textCtrlProgress->ChangeValue("");
+                PostMessage("Error saving params vkp-File!\n");
+            }
+        }
+        m_connectSequence = false;
+        break;
+    case ReadEepromFailed:
+        DisableControlsButConnect();
+        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        m_textCtrlProgress->ChangeValue("");
+        m_buttonConnect->SetLabel("Reconnect");
+        PostMessage("Read Failed! Connect again!!\n");
+        break;
+    case WriteMemoryOk:
+        m_connectSequence = false;
+        m_buttonConnect->Enable();
+        m_buttonConnect->SetLabel("Reconnect");
+        SetBackground(m_textCtrlActualVersion, kColourGreen);
+        m_textCtrlActualVersion->ChangeValue(m_textCtrlUpdateVersion->GetLineText(0));
+        break;
+    case InitEeNak:
+    case FwInfoFailed:
+    case WriteMemoryRejected:
+        wxMessageBox("Connection Error!", "Error", wxOK | wxICON_INFORMATION, this);
+        break;
+    case ComError:
+        break;
+    default:
+        wxMessageBox("no suitable Handler found! Thread Execution end!", "Thread completed!", wxOK | wxICON_INFORMATION,
+                     this);
+        break;
+    }
+}
+
+void FW_MainFrame::DisableControlsButConnect()
+{
+    // GTK hides a control inside a disabled panel whatever its own state, so
+    // the controls are disabled one by one and Connect stays usable.
+    for (wxWindow* child : m_panelMain->GetChildren()) {
+        if (child == m_buttonConnect || !child->IsThisEnabled())
+            continue;
+        child->Disable();
+        m_disabledByReadFailure.push_back(child);
+    }
+}
+
+void FW_MainFrame::InvalidateConnectStatus()
+{
+    m_textCtrlSerialNumber->ChangeValue("");
+    SetBackground(m_textCtrlActualVersion, kColourWhite);
+    m_textCtrlActualVersion->ChangeValue("");
+    SetBackground(m_textCtrlUpdateVersion, kColourRed);
+    m_textCtrlUpdateVersion->ChangeValue("Not loaded");
+}
+
+void FW_MainFrame::DisplayConnectSuccess()
+{
+    SetBackground(m_textCtrlProgress, kColourGreen);
+    m_buttonConnect->SetLabel("Reconnect");
+
+    m_connected = true;
+    m_panelLogo->Enable();
+    m_panelMain->Enable();
+    for (wxWindow* child : m_disabledByReadFailure)
+        child->Enable();
+    m_disabledByReadFailure.clear();
+
+    if (!CheckDataConsistency()) {
+        SetBackground(m_textCtrlProgress, kColourRed);
+        m_textCtrlProgress->ChangeValue("");
+        PostMessage("actual parameters are not consistent!\nConnection problem!!\n");
+    }
+
+    m_textCtrlSerialNumber->ChangeValue(wxString::Format("%u", static_cast<unsigned>(m_bootHeader.SN)));
+    m_textCtrlSerialNumber->Enable();
+
+    m_textCtrlType->ChangeValue(GetTypeString(m_bootHeader.Type, m_bootHeader.Variant));
+
+    if (FirmwareBelongsTo(m_deviceFwHeader, m_bootHeader)) {
+        m_deviceFwValid = true;
+        m_checkBoxSaveConfig->Enable();
+        SetBackground(m_textCtrlActualVersion, kColourWhite);
+        m_textCtrlActualVersion->ChangeValue(FirmwareVersionText(m_deviceFwHeader.Version));
+        PostMessage("Please select file\nand press Update\n");
+    } else {
+        m_deviceFwValid = false;
+        m_checkBoxSaveConfig->SetValue(false);
+        m_checkBoxSaveConfig->Disable();
+        m_textCtrlActualVersion->ChangeValue("  Not Valid!");
+    }
+
+    m_menuItemLoad->Enable();
+    if (m_fileSelected)
+        m_buttonUpdate->Enable();
+}
+
+bool FW_MainFrame::CheckDataConsistency()
+{
+    return !m_checkBoxSaveConfig->GetValue() || IsConsistentRecord(m_eeConfig);
+}
+
+wxString FW_MainFrame::GetTypeString(unsigned int type, unsigned int family)
+{
+    if (const char* name = HardwareTypeName(type, family))
+        return name;
+    m_typeText = wxString::Format("%X", type);
+    return m_typeText;
+}

@@ -1,0 +1,11 @@
+// Background colours of the progress log and the version fields.
+#pragma once
+
+#include <wx/colour.h>
+
+inline const wxColour kColourGreen(0, 255, 0);
+inline const wxColour kColourYellow(255, 255, 0);
+inline const wxColour kColourRedOrange(255, 63, 0);
+inline const wxColour kColourRed(255, 0, 0);
+inline const wxColour kColourWhite(255, 255, 255);
+inline const wxColour kColourBlack(0, 0, 0);

@@ -1,0 +1,154 @@
+// The worker's side: one command per job over a link object that lives only
+// for the job. Everything the window must show travels as posted events.
+#include "FirmwareWritePlan.h"
+#include "MainFrame.h"
+#include "SerCommunication.h"
+#include "comm_cfg.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+namespace {
+
+void SleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace
+
+void SerCommunication::InformProgress_cb(int percent)
+{
+    if (m_frame)
+        m_frame->SetGaugeProcessValue(percent);
+}
+
+void FW_MainFrame::SetGaugeProcessValue(int percent)
+{
+    m_gaugeValue = percent;
+    PostWorkerEvent(GaugeProcessUpdateEvent, percent);
+}
+
+int FW_MainFrame::DoStateMachine()
+{
+    char portName[kJobPortNameSize];
+    ReadPortNameForJob(portName);
+
+    auto link = std::make_unique<SerCommunication>(static_cast<unsigned>(gBaud.load()), portName);
+    link->m_frame = this;
+
+    int result = link->ComOpen();
+    if (result == -1) {
+        PostWorkerEvent(SerialErrorPopupEvent, 0);
+        m_cmd = 0;
+        result = LoginFailed;
+    } else {
+        switch (m_cmd.load()) {
+        case kCmdConnect:
+            link->m_command = kCmdConnect;
+            PostMessage("Waiting for target, please apply or cycle power\n");
+            if (link->Login() != LoginOk) {
+                result = LoginFailed;
+                break;
+            }
+            // The controller answered: the window may show it while the rate
+            // is being agreed.
+            m_result = Connecting;
+            m_cmd = 0;
+            PostWorkerEvent(ThreadEndEvent, Connecting);
+            {
+                const int baud = link->ChangeBaudTarget();
+                if (baud != ComError)
+                    gBaud = baud;
+            }
+            result = LoginOk;
+            break;
+        case kCmdCheckFirmware:
+            result = link->CheckFirmwareInitEE();
+            if (result == InitEeNak)
+                PostWorkerEvent(ShowWorkerStateEvent, static_cast<int>(WorkerState::NoFirmware));
+            break;
+        case kCmdReadHwInfo:
+            result = link->ReadHwInfo(&m_bootHeader);
+            SleepMs(3);
+            break;
+        case kCmdReadFwInfo:
+            result = link->ReadFwInfo(&m_deviceFwHeader);
+            SleepMs(9);
+            break;
+        case kCmdReadParams:
+            result = link->ReadEeprom(&m_eeConfig);
+            PostMessage("Reading config...\n");
+            break;
+        case kCmdWriteFirmware:
+            link->m_command = kCmdWriteFirmware;
+            RunFirmwareWrite(*link, result);
+            break;
+        default:
+            break;
+        }
+    }
+
+    link->ComClose();
+    link.reset();
+    m_cmd = 0;
+    m_result = result;
+    PostWorkerEvent(ThreadEndEvent, result);
+    return result;
+}
+
+void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, int& result)
+{
+    const FirmwareWriteInput& input = m_writeInput;
+    link.m_file = std::fopen(m_path, "rb");
+    if (!link.m_file)
+        return;
+
+    PostMessage("Downloading File... please Wait!\n");
+    SetGaugeProcessValue(0);
+
+    const FirmwareWritePlan plan = PlanFirmwareWrite(input.fileHeader, input.bootHeader);
+    switch (plan.writeCase) {
+    case FirmwareWriteCase::OldFileFormat:
+        PostMessage("Old File-Format (V1)!\n");
+        result = link.WriteMemory(kFirmwareTargetAddress, plan.maxSize, plan.skip, plan.recordSize);
+        break;
+    case FirmwareWriteCase::SmallRecords:
+    case FirmwareWriteCase::LargeRecords:
+        result = link.WriteMemory(kFirmwareTargetAddress, plan.maxSize, plan.skip, plan.recordSize);
+        break;
+    case FirmwareWriteCase::BootLoaderTooNew:
+        PostWorkerEvent(ShowWorkerStateEvent, static_cast<int>(WorkerState::ToolTooOld));
+        PostMessage("This Update-Tool is too old for current ESC please use newer\n");
+        result = ComError;
+        break;
+    }
+    SetGaugeProcessValue(100);
+
+    bool failed = result != WriteMemoryOk;
+    if (!failed && input.restoreParams) {
+        PostMessage("Writing config...\n");
+        EEConfig_tag params = input.params;
+        if (link.WriteEeprom(&params) == WriteEepromOk) {
+            PostMessage("Success!\n");
+        } else {
+            PostMessage("Fail!\n");
+            result = ComError;
+            failed = true;
+        }
+    }
+    if (failed) {
+        PostWorkerEvent(ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
+        PostMessage("Update failed!\nTool to Old?");
+    } else {
+        result = WriteMemoryOk;
+        PostMessage("Update was successful!");
+    }
+
+    m_cmd = 0;
+    SetGaugeProcessValue(100);
+    std::fclose(link.m_file);
+    link.m_file = nullptr;
+}

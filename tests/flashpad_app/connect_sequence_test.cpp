@@ -1,0 +1,297 @@
+// The chained connect sequence against the simulated controller: what the
+// user sees after each outcome, and which commands the controller received.
+#include "app_fixture.h"
+
+#include "ComThread.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+using escsim::Bytes;
+
+int Count(const Bytes& bytes, uint8_t value)
+{
+    return static_cast<int>(std::count(bytes.begin(), bytes.end(), value));
+}
+
+const char kConnectedUnticked[] =
+    "connecting... please wait...\n"
+    "Reading HW-Info...\n"
+    "got HW-Info\nReading FW-Info...\n"
+    "Please select file\nand press Update\n";
+
+const char kConnectedTicked[] =
+    "connecting... please wait...\n"
+    "Reading HW-Info...\n"
+    "got HW-Info\nReading FW-Info...\n"
+    "InitFirmware...\n"
+    "Read config\n"
+    "Reading config...\n"
+    "Please select file\nand press Update\n"
+    "Saving params to vkp-File...\nDone\n";
+
+}  // namespace
+
+TEST_F(FlashpadAppTest, ConnectWithoutBackupShowsTheController)
+{
+    StartController();
+    OpenWindow();
+    ConnectAndSettle();
+
+    EXPECT_EQ(Log(), kConnectedUnticked);
+    ASSERT_FALSE(Appended().empty());
+    EXPECT_EQ(Appended().front(), "Waiting for target, please apply or cycle power\n");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 0, 255, 0));
+    EXPECT_EQ(frame->m_textCtrlSerialNumber->GetValue(), "4711");
+    EXPECT_EQ(frame->m_textCtrlType->GetValue(), "3");
+    EXPECT_EQ(frame->m_textCtrlActualVersion->GetValue(), "1.03300");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlActualVersion, 255, 255, 255));
+    EXPECT_EQ(frame->m_textCtrlUpdateVersion->GetValue(), "Not loaded");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlUpdateVersion, 255, 0, 0));
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_TRUE(frame->m_menuItemLoad->IsEnabled());
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());  // no file chosen
+    EXPECT_TRUE(frame->m_connected);
+    EXPECT_TRUE(frame->m_deviceFwValid);
+    EXPECT_TRUE(frame->m_checkBoxSaveConfig->IsEnabled());
+    EXPECT_EQ(gBaud.load(), 57600);
+
+    const Bytes received = sim->ReceivedBytes();
+    EXPECT_EQ(Count(received, 'H'), 1);
+    EXPECT_EQ(Count(received, 'F'), 1);
+    EXPECT_EQ(Count(received, 'I'), 0);
+    EXPECT_EQ(Count(received, 'R'), 0);
+    EXPECT_FALSE(std::ifstream(BackupName()).good());
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(FlashpadAppTest, ConnectWithBackupSavesTheParameterRecord)
+{
+    StartController();
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+
+    EXPECT_EQ(Log(), kConnectedTicked);
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 0, 255, 0));
+    EXPECT_TRUE(frame->m_checkBoxSaveConfig->GetValue());
+    EXPECT_TRUE(frame->m_menuItemLoad->IsEnabled());
+    EXPECT_EQ(frame->m_textCtrlSerialNumber->GetValue(), "4711");
+
+    const EEConfig_tag record = sim->Snapshot().eeprom;
+    EXPECT_EQ(BackupName(), "4711#0000C0FFEE.vkp");
+    EXPECT_EQ(ReadWholeFile(BackupName()), std::string(reinterpret_cast<const char*>(&record), sizeof record));
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(FlashpadAppTest, BootLoaderZeroStopsAfterTheFirmwareHeader)
+{
+    escsim::State state = escsim::DefaultState();
+    state.hw.Version = 0x00050000;  // only the low half is the boot loader's version
+    StartController(state);
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+
+    EXPECT_EQ(Log(), "connecting... please wait...\nReading HW-Info...\ngot HW-Info\nReading FW-Info...\n");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 0, 255, 0));
+    EXPECT_FALSE(frame->m_menuItemLoad->IsEnabled());
+    EXPECT_EQ(frame->m_textCtrlSerialNumber->GetValue(), "");
+    EXPECT_EQ(Count(sim->ReceivedBytes(), 'I'), 0);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");
+}
+
+// A firmware header made for other hardware: the firmware is shown as not
+// valid and no backup is taken, also when the box was ticked (the commands
+// run, but the box is unticked before the backup).
+class ForeignFirmware : public FlashpadAppTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ForeignFirmware, IsNotValidAndDisablesTheBackup)
+{
+    const bool ticked = GetParam();
+    escsim::State state = escsim::DefaultState();
+    state.fw.SN = state.hw.SN + 1;
+    StartController(state);
+    OpenWindow();
+    Tick(ticked);
+    ConnectAndSettle();
+
+    EXPECT_EQ(frame->m_textCtrlActualVersion->GetValue(), "  Not Valid!");
+    EXPECT_FALSE(frame->m_checkBoxSaveConfig->GetValue());
+    EXPECT_FALSE(frame->m_checkBoxSaveConfig->IsEnabled());
+    EXPECT_FALSE(frame->m_deviceFwValid);
+    EXPECT_TRUE(frame->m_menuItemLoad->IsEnabled());
+    EXPECT_EQ(Log().find("Please select file"), std::string::npos);
+    EXPECT_EQ(Count(sim->ReceivedBytes(), 'R'), ticked ? 1 : 0);
+    EXPECT_FALSE(std::ifstream(BackupName()).good());
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxTickedOrNot, ForeignFirmware, testing::Bool());
+
+// A record that cannot be the controller's settings is shown as a connection
+// problem, and backed up all the same.
+struct RecordFault {
+    const char* name;
+    void (*spoil)(EEConfig_tag&);
+};
+
+class InconsistentRecord : public FlashpadAppTest, public testing::WithParamInterface<RecordFault> {};
+
+TEST_P(InconsistentRecord, IsReportedAndStillSaved)
+{
+    escsim::State state = escsim::DefaultState();
+    GetParam().spoil(state.eeprom);
+    StartController(state);
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+
+    EXPECT_EQ(Log(),
+              "actual parameters are not consistent!\nConnection problem!!\n"
+              "Please select file\nand press Update\n"
+              "Saving params to vkp-File...\nDone\n");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 0, 0));
+    EXPECT_TRUE(frame->m_connected);
+    EXPECT_EQ(ReadWholeFile(BackupName()).size(), sizeof(EEConfig_tag));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InconsistentRecord,
+    testing::Values(RecordFault{"StickRange149", [](EEConfig_tag& r) { r.StickRange = 149; }},
+                    RecordFault{"StickRange3001", [](EEConfig_tag& r) { r.StickRange = 3001; }},
+                    RecordFault{"CurrentGain0", [](EEConfig_tag& r) { r.CurrentGain = 0; }},
+                    RecordFault{"WrongId", [](EEConfig_tag& r) { r.Id = 0xFB; }}),
+    [](const testing::TestParamInfo<RecordFault>& info) { return std::string(info.param.name); });
+
+TEST_F(FlashpadAppTest, UnjudgedRecordWithoutBackup)
+{
+    escsim::State state = escsim::DefaultState();
+    state.eeprom.StickRange = 149;
+    StartController(state);
+    OpenWindow();
+    ConnectAndSettle();
+
+    EXPECT_EQ(Log(), kConnectedUnticked);
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 0, 255, 0));
+}
+
+TEST_F(FlashpadAppTest, FailedParameterReadLeavesOnlyConnect)
+{
+    StartController();
+    sim->Script(escsim::kReadEeprom, escsim::Silence());
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+
+    EXPECT_EQ(Log(), "Read Failed! Connect again!!\n");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
+    EXPECT_FALSE(frame->m_buttonQuit->IsEnabled());
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_FALSE(frame->m_checkBoxSaveConfig->IsEnabled());
+
+    // Connect is usable and a good connect gives the controls back.
+    ConnectAndSettle();
+    EXPECT_EQ(Log(), kConnectedTicked);
+    EXPECT_TRUE(frame->m_buttonQuit->IsEnabled());
+    EXPECT_TRUE(frame->m_checkBoxSaveConfig->IsEnabled());
+}
+
+TEST_F(FlashpadAppTest, ControllerWithoutFirmware)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.initEeAnswer = '-';
+    StartController(state);
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+
+    EXPECT_EQ(Log(), "No Firmware Please Update-Firmware first!!\n");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message, "Connection Error!");
+    EXPECT_EQ(boxes->Shown()[0].caption, "Error");
+    EXPECT_EQ(Count(sim->ReceivedBytes(), 'R'), 0);
+}
+
+TEST_F(FlashpadAppTest, PortThatDoesNotOpen)
+{
+    OpenWindow();  // no "comm.cfg": the job opens "no valid COM-Port"
+    ConnectAndSettle();
+
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message, "Interface could not be opend!\nplease click Config to manage the Connection");
+    EXPECT_EQ(boxes->Shown()[0].caption, "Error opening interface");
+    EXPECT_EQ(Log(), "Connection Failed!!!!\nPlease check connections an Retry!\n");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_EQ(frame->m_result.load(), LoginFailed);
+}
+
+TEST_F(FlashpadAppTest, AbortWhileWaitingForTheController)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.powerOnDelayMs = -1;  // never answers
+    StartController(state);
+    OpenWindow();
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(PumpUntil([&] { return Log() == "Waiting for target, please apply or cycle power\n"; }));
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");
+
+    Click(frame->m_buttonConnect);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
+    EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), "No Update File!");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Log(), "Connection Failed!!!!\nPlease check connections an Retry!\n");
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_EQ(gBaud.load(), 9600);
+}
+
+TEST_F(FlashpadAppTest, ResultOfAnEarlierConnectIsIgnored)
+{
+    StartController();
+    // A slow rate answer keeps the first connect job busy after its login.
+    uint32_t rate = 57600;
+    sim->Script(escsim::kBaudRequest, escsim::Answer(Bytes(reinterpret_cast<uint8_t*>(&rate),
+                                                           reinterpret_cast<uint8_t*>(&rate) + 4),
+                                                     800));
+    OpenWindow();
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(PumpUntil([&] { return Log() == "connecting... please wait...\n"; }));
+    EXPECT_TRUE(frame->IsWorkerRunning());
+
+    Click(frame->m_buttonConnect);  // the window counts as idle: a new connect
+    ASSERT_TRUE(Settle());
+
+    EXPECT_EQ(Log(), kConnectedUnticked);
+    const Bytes received = sim->ReceivedBytes();
+    EXPECT_EQ(Count(received, 'H'), 1);
+    EXPECT_EQ(Count(received, 'F'), 1);
+}
+
+TEST_F(FlashpadAppTest, ControllerWithoutRateKeepsNineThousandSixHundred)
+{
+    StartController();
+    sim->Script(escsim::kBaudRequest, escsim::Silence());
+    OpenWindow();
+    ConnectAndSettle();
+    EXPECT_EQ(Log(), kConnectedUnticked);
+    EXPECT_EQ(gBaud.load(), 9600);
+}
+
+TEST_F(FlashpadAppTest, TypeNames)
+{
+    OpenWindow();
+    EXPECT_EQ(frame->GetTypeString(0x30, 0x18), frame->GetTypeString(0x80000030, 0x18));
+    EXPECT_TRUE(frame->GetTypeString(0x31, 0x18).StartsWith("HW: "));
+    EXPECT_EQ(frame->GetTypeString(0x31, 0x99), "31");
+    EXPECT_EQ(frame->GetTypeString(0x80000060, 0x8000), frame->GetTypeString(0x80000060, 0x53));
+    EXPECT_EQ(frame->GetTypeString(0x1234, 0x8000), "1234");
+    EXPECT_EQ(frame->GetTypeString(0x1234, 0x00), "1234");
+    EXPECT_EQ(frame->GetTypeString(0x1234, 0x40AC0B1), frame->GetTypeString(0x5, 0x40AC0B1));
+    EXPECT_NE(frame->GetTypeString(0x80000060, 0x43), frame->GetTypeString(0x80000090, 0x43));
+}
