@@ -2,6 +2,7 @@
 
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
+#include "MessageBoxes.h"
 #include "ParamBackup.h"
 #include "resources.h"
 
@@ -72,9 +73,9 @@ void FW_MainFrame::StartCommand(int command)
     WaitAndDeleteWorker();
     m_cmd = command;
 
-    const wxScopedCharBuffer path = m_textCtrlFileName->GetLineText(0).utf8_str();
+    const std::string path = m_textCtrlFileName->GetLineText(0).utf8_string();
     std::fill(std::begin(m_path), std::end(m_path), '\0');
-    std::copy_n(path.data(), std::min(path.length(), sizeof m_path - 1), m_path);
+    path.copy(m_path, sizeof m_path - 1);
 
     if (command == kCmdWriteFirmware) {
         m_writeInput.fileHeader = m_fileFwHeader;
@@ -114,7 +115,7 @@ int FW_MainFrame::LoadEEConfig(EEConfig_tag* record)
 
 void FW_MainFrame::OnMenuExitClicked(wxCommandEvent&)
 {
-    if (wxMessageBox("Do you really want to Exit?", "Exit", wxYES_NO | wxICON_QUESTION, nullptr) == wxYES)
+    if (AskWithoutParent("Do you really want to Exit?", "Exit"))
         Close(true);
 }
 

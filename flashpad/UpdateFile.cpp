@@ -3,6 +3,7 @@
 // button with its checks and questions.
 #include "ComThread.h"
 #include "MainFrame.h"
+#include "MessageBoxes.h"
 #include "StatusColours.h"
 #include "firmware_version.h"
 
@@ -78,8 +79,7 @@ void FW_MainFrame::FileOpen(wxCommandEvent&)
 void FW_MainFrame::SetFilePath(wxString path, bool autoConnect)
 {
     m_textCtrlFileName->ChangeValue(path);
-    wxScopedCharBuffer shown = m_textCtrlFileName->GetLineText(0).utf8_str();
-    const std::string filePath(shown.data(), std::min(shown.length(), kPathBytesMax));
+    const std::string filePath = m_textCtrlFileName->GetLineText(0).utf8_string().substr(0, kPathBytesMax);
 
     if (FILE* file = std::fopen(filePath.c_str(), "rb")) {
         // A short file replaces only the header bytes it holds.
@@ -134,20 +134,18 @@ void FW_MainFrame::OnButtonUpdateClicked(wxCommandEvent&)
     }
 
     if (m_fileFwHeader.ID != m_bootHeader.ID || m_fileFwHeader.SN != m_bootHeader.SN) {
-        wxMessageBox("The selected firmware does not fit to the connected hardware!\nUpdate will not be proceeded\nPlease "
-                     "check your file!",
-                     "Attention!", wxOK | wxICON_WARNING, nullptr);
+        NoticeWithoutParent("The selected firmware does not fit to the connected hardware!\nUpdate will not be "
+                            "proceeded\nPlease check your file!",
+                            "Attention!", wxICON_WARNING);
         return;
     }
 
     m_restoreParams = false;
     if (m_fileFwHeader.Version < m_deviceFwHeader.Version && m_deviceFwValid) {
-        if (wxMessageBox("Do you really want to downgrade your actual firmware?", "Attention!", wxYES_NO | wxICON_QUESTION,
-                         nullptr) != wxYES)
+        if (!AskWithoutParent("Do you really want to downgrade your actual firmware?", "Attention!"))
             return;
     } else if (m_checkBoxSaveConfig->GetValue() && LoadEEConfig(&m_eeConfig) > 0 && m_eeConfig.Id == kRecordIdValid) {
-        m_restoreParams = wxMessageBox("Use saved configuration(vkp) instead of factory-defaults?", "Restoring parameters",
-                                       wxYES_NO | wxICON_QUESTION, nullptr) == wxYES;
+        m_restoreParams = AskWithoutParent("Use saved configuration(vkp) instead of factory-defaults?", "Restoring parameters");
     }
 
     // The questions ran the event loop, in which a result may have started

@@ -1,0 +1,103 @@
+// The window as it opens, and the menu and Quit handlers.
+#include "app_fixture.h"
+
+#include "ComThread.h"
+
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+int OpenDialogs()
+{
+    int count = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        count += wxDynamicCast(window, wxDialog) != nullptr && !window->IsBeingDeleted();
+    return count;
+}
+
+void Menu(wxFrame* frame, const char* menu, const char* item)
+{
+    const int id = frame->GetMenuBar()->FindMenuItem(menu, item);
+    ASSERT_NE(id, wxNOT_FOUND) << item;
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+}  // namespace
+
+TEST_F(FlashpadAppTest, OpensIdleAndUnconnected)
+{
+    OpenWindow();
+    EXPECT_EQ(frame->GetTitle(), "FW-Updater");
+    EXPECT_EQ(frame->m_bootHeader.SN, 0xFFFFFFF1u);
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
+    EXPECT_FALSE(frame->m_checkBoxSaveConfig->GetValue());
+    EXPECT_FALSE(frame->m_menuItemLoad->IsEnabled());
+    for (wxTextCtrl* text : {frame->m_textCtrlProgress, frame->m_textCtrlActualVersion, frame->m_textCtrlUpdateVersion,
+                             frame->m_textCtrlSerialNumber, frame->m_textCtrlType})
+        EXPECT_FALSE(text->IsEditable());
+    EXPECT_EQ(frame->m_panelLogo->GetChildren().size(), 1u);  // the logo
+    EXPECT_TRUE(frame->Idle());
+}
+
+TEST_F(FlashpadAppTest, ExitAndQuitAskFirst)
+{
+    OpenWindow();
+    boxes->Answer(wxID_NO);
+    Menu(frame, "File", "Exit");
+    boxes->Answer(wxID_NO);
+    Click(frame->m_buttonQuit);
+    PumpEvents();
+
+    ASSERT_EQ(boxes->Shown().size(), 2u);
+    for (const ShownDialog& shown : boxes->Shown()) {
+        EXPECT_EQ(shown.message, "Do you really want to Exit?");
+        EXPECT_EQ(shown.caption, "Exit");
+        EXPECT_TRUE(shown.style & wxICON_QUESTION);
+        EXPECT_FALSE(shown.hasParent);
+    }
+    PumpEvents();
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(gAbortWorkerThread.load(), 1);  // Quit stops a waiting job even on No
+
+    boxes->Answer(wxID_YES);
+    Menu(frame, "File", "Exit");
+    EXPECT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(10)));
+    frame = nullptr;
+}
+
+TEST_F(FlashpadAppTest, QuitWhileWaitingForTheControllerEndsTheWait)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.powerOnDelayMs = -1;
+    StartController(state);
+    OpenWindow();
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsWorkerRunning(); }));
+    Click(frame->m_buttonQuit);  // Yes: closes; the window waits for the job
+    PumpUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(10));
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+    frame = nullptr;
+}
+
+TEST_F(FlashpadAppTest, HelpAndConnectionMenus)
+{
+    OpenWindow();
+    Menu(frame, "Help", "SpecialInfo");
+    EXPECT_TRUE(boxes->Shown().empty());
+
+    Menu(frame, "Help", "About");
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message, "flashpad");
+
+    const int before = OpenDialogs();
+    Menu(frame, "Config", "Connection");
+    Menu(frame, "Config", "Connection");
+    EXPECT_EQ(OpenDialogs(), before + 2);
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (wxDynamicCast(window, wxDialog))
+            window->Destroy();
+    }
+}
