@@ -1,0 +1,312 @@
+// The firmware write against the simulated controller's boot loader: what
+// arrives at 0x1000, in which records, the parameter restore after it, and
+// what the user sees when it fails.
+#include "app_fixture.h"
+
+#include "ComThread.h"
+#include "sim_firmware.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using escsim::Bytes;
+
+std::string AsString(const Bytes& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string RecordBytes(const EEConfig_tag& record)
+{
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+class FirmwareWriteTest : public FlashpadAppTest {
+protected:
+    // The window as after a connect to the simulated controller in `state`.
+    void StartConnected(const escsim::State& state = escsim::DefaultState())
+    {
+        StartController(state);
+        OpenWindow();
+        frame->m_bootHeader = state.hw;
+        frame->m_deviceFwHeader = state.fw;
+        frame->m_deviceFwValid = FirmwareBelongsTo(state.fw, state.hw);
+        frame->m_connected = true;
+        gBaud = 57600;
+    }
+
+    FW_Header_tag HeaderFor(const escsim::State& state, uint32_t version)
+    {
+        FW_Header_tag header = state.fw;
+        header.ID = state.hw.ID;
+        header.SN = state.hw.SN;
+        header.Version = version;
+        return header;
+    }
+
+    void UpdateAndSettle()
+    {
+        Click(frame->m_buttonUpdate);
+        ASSERT_TRUE(Settle(300, 60000));
+    }
+
+    int Count(uint8_t byte) const
+    {
+        const Bytes received = sim->ReceivedBytes();
+        return static_cast<int>(std::count(received.begin(), received.end(), byte));
+    }
+};
+
+TEST_F(FirmwareWriteTest, ConnectBackupUpdateAndRestore)
+{
+    const escsim::State state = escsim::DefaultState();
+    StartController(state);
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+    ASSERT_EQ(ReadWholeFile(BackupName()), RecordBytes(state.eeprom));
+
+    // The new firmware starts with its factory settings.
+    sim->Update([](escsim::State& s) { s.eeprom = EEConfig_tag{}; });
+    const std::string image = PatternImage(6244);
+    const std::string path = WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), image);
+    frame->SetFilePath(path, false);
+    frame->m_buttonUpdate->Enable();  // as the file dialog does when connected
+    boxes->Answer(wxID_YES);
+    UpdateAndSettle();
+
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message, "Use saved configuration(vkp) instead of factory-defaults?");
+    EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), image);
+    EXPECT_EQ(sim->Firmware().Completed(), 1);
+    EXPECT_EQ(RecordBytes(sim->Snapshot().eeprom), RecordBytes(state.eeprom));
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 1);
+
+    EXPECT_EQ(Log(), "Downloading File... please Wait!\nWriting config...\nSuccess!\nUpdate was successful!");
+    EXPECT_EQ(frame->m_result.load(), WriteMemoryOk);
+    EXPECT_EQ(frame->m_textCtrlActualVersion->GetValue(), "1.05000");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlActualVersion, 0, 255, 0));
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_EQ(frame->m_gaugeProgress->GetValue(), 100);
+}
+
+// The file version and the boot loader choose where the image starts in the
+// file and how large the records are; the controller must end up with the
+// image at 0x1000 in every case.
+struct WriteCase {
+    const char* name;
+    uint32_t fileVersion;
+    uint16_t bootLoader;
+    bool specialBootLoader;
+    bool oldFormatFile;  // image from byte 36 of the file
+    size_t recordSize;
+    uint32_t sizeLimit;  // the hardware header's Size
+    size_t imageSize;
+};
+
+class WriteCases : public FirmwareWriteTest, public testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteCases, ImageArrivesAtItsAddress)
+{
+    const WriteCase& c = GetParam();
+    escsim::State state = escsim::DefaultState();
+    state.hw.Version = c.bootLoader;
+    state.hw.Size = c.sizeLimit;
+    if (c.specialBootLoader) {
+        state.hw.ID = 0;
+        state.hw.SN = 1;
+        state.hw.Crypt = 0;
+        state.hw.CRC = 0xFFFF;
+    }
+    StartConnected(state);
+    escsim::FirmwareSettings loader = sim->Firmware().Settings();
+    loader.maxRecordData = static_cast<int>(c.recordSize);
+    loader.answerLastRecord = c.recordSize != 16;  // the old generation keeps quiet after the last record
+    sim->Firmware().Configure(loader);
+
+    const std::string image = PatternImage(c.imageSize, 7);
+    frame->SetFilePath(WriteUpdateFile("u.vkf", HeaderFor(state, c.fileVersion), image, c.oldFormatFile), false);
+    UpdateAndSettle();
+
+    const std::string file = ReadWholeFile(folder->File("u.vkf"));
+    const std::string sent = c.oldFormatFile ? file.substr(36) : file.substr(4096);
+    EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), sent);
+    const auto records = sim->Firmware().Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().data.size(), c.recordSize);
+    EXPECT_EQ(frame->m_result.load(), WriteMemoryOk);
+    const std::string expectedLog = std::string("Downloading File... please Wait!\n") +
+                                    (c.oldFormatFile ? "Old File-Format (V1)!\n" : "") + "Update was successful!";
+    EXPECT_EQ(Log(), expectedLog);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteCases,
+    testing::Values(WriteCase{"OldFileFormat", 102000, 7, false, true, 16, 0x8000, 200},
+                    WriteCase{"NewFileFormat", 102001, 7, false, false, 2048, 0x8000, 6244},
+                    WriteCase{"BootLoaderUpToThree", 105000, 3, false, false, 16, 0x8000, 200},
+                    WriteCase{"SpecialBootLoaderReadsOldVersionsAsNew", 100000, 7, true, false, 2048, 0x8000, 5000},
+                    WriteCase{"SizeZeroTakes32KiB", 105000, 10, false, false, 2048, 0, 0x8000}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FirmwareWriteTest, ImageBeyondTheSizeLimitIsNotSent)
+{
+    escsim::State state = escsim::DefaultState();
+    state.hw.Size = 0;
+    StartConnected(state);
+    frame->SetFilePath(WriteUpdateFile("u.vkf", HeaderFor(state, 105000), PatternImage(0x8001)), false);
+    UpdateAndSettle();
+
+    EXPECT_EQ(Count(escsim::kFirmwareStart), 0);
+    EXPECT_EQ(frame->m_result.load(), ImageTooLarge);
+    EXPECT_EQ(Log(), "Downloading File... please Wait!\nUpdate failed!\nTool to Old?");
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message, "no suitable Handler found! Thread Execution end!");
+}
+
+TEST_F(FirmwareWriteTest, BootLoaderTooNewGetsNothing)
+{
+    escsim::State state = escsim::DefaultState();
+    state.hw.Version = 11;
+    StartConnected(state);
+    frame->SetFilePath(WriteUpdateFile("u.vkf", HeaderFor(state, 105000), PatternImage(100)), false);
+    frame->m_buttonUpdate->Enable();
+    UpdateAndSettle();
+
+    EXPECT_EQ(Count(escsim::kFirmwareStart), 0);
+    EXPECT_EQ(Log(), "This Update-Tool is too old for current ESC please use newer\nUpdate failed!\nTool to Old?");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
+    const wxColour text = frame->m_textCtrlProgress->GetForegroundColour();
+    EXPECT_EQ(text.GetRGB(), wxColour(0, 0, 0).GetRGB());
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_EQ(frame->m_result.load(), ComError);
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// A write that fails keeps the parameters off the controller and says so.
+struct FailureCase {
+    const char* name;
+    bool rejectSecondRecord;  // else the parameter write is refused
+    int result;
+    const char* log;
+    const char* box;  // nullptr: none
+};
+
+class WriteFailures : public FirmwareWriteTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(WriteFailures, EndInTheFailureTail)
+{
+    const FailureCase& c = GetParam();
+    StartConnected();
+    Tick(true);
+    EEConfig_tag backup = escsim::DefaultState().eeprom;
+    WriteWholeFile(folder->File("4711#0000C0FFEE.vkp"), RecordBytes(backup));
+    if (c.rejectSecondRecord)
+        sim->Firmware().ScriptRecord(1, escsim::Answer({'e'}));
+    else
+        sim->Script(escsim::kWriteEeprom, escsim::Silence());
+    frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(6244)), false);
+    boxes->Answer(wxID_YES);  // restore
+    UpdateAndSettle();
+
+    EXPECT_TRUE(frame->m_restoreParams);
+    EXPECT_EQ(frame->m_result.load(), c.result);
+    EXPECT_EQ(Log(), c.log);
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
+    EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
+    std::vector<wxString> boxesAfterQuestion;
+    for (size_t i = 1; i < boxes->Shown().size(); ++i)
+        boxesAfterQuestion.push_back(boxes->Shown()[i].message);
+    EXPECT_EQ(boxesAfterQuestion, c.box ? std::vector<wxString>{c.box} : std::vector<wxString>{});
+    if (c.rejectSecondRecord) {
+        // Nothing follows the rejected record.
+        const auto records = sim->Firmware().Records();
+        ASSERT_EQ(records.size(), 2u);
+        const escsim::FirmwareRecord& last = records[1];
+        Bytes tail = {static_cast<uint8_t>(last.address), static_cast<uint8_t>(last.address >> 8),
+                      static_cast<uint8_t>(last.lengthWord), static_cast<uint8_t>(last.lengthWord >> 8)};
+        tail.insert(tail.end(), last.data.begin(), last.data.end());
+        tail.push_back(static_cast<uint8_t>(last.crc));
+        tail.push_back(static_cast<uint8_t>(last.crc >> 8));
+        PumpFor(std::chrono::milliseconds(300));
+        const Bytes received = sim->ReceivedBytes();
+        ASSERT_GE(received.size(), tail.size());
+        EXPECT_TRUE(std::equal(tail.begin(), tail.end(), received.end() - static_cast<long>(tail.size())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteFailures,
+    testing::Values(FailureCase{"FirmwareRejected", true, WriteMemoryRejected,
+                                "Downloading File... please Wait!\nUpdate failed!\nTool to Old?", "Connection Error!"},
+                    FailureCase{"RestoreRefused", false, ComError,
+                                "Downloading File... please Wait!\nWriting config...\nFail!\nUpdate failed!\nTool to Old?",
+                                nullptr}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FirmwareWriteTest, FileGoneWhenTheWriteStarts)
+{
+    StartConnected();
+    const std::string path = WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(100));
+    frame->SetFilePath(path, false);
+    std::remove(path.c_str());
+    UpdateAndSettle();
+
+    EXPECT_EQ(frame->m_result.load(), 1);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message, "no suitable Handler found! Thread Execution end!");
+    EXPECT_EQ(boxes->Shown()[0].caption, "Thread completed!");
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
+{
+    StartConnected();
+    sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 800));
+    frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(6244)), false);
+    Click(frame->m_buttonUpdate);
+    ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+
+    Click(frame->m_buttonConnect);
+    EXPECT_EQ(gAbortWorkerThread.load(), 1);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");  // until the write has ended
+    ASSERT_TRUE(Settle(300, 60000));
+
+    EXPECT_EQ(frame->m_result.load(), ComError);
+    EXPECT_EQ(sim->Firmware().Completed(), 0);
+    EXPECT_EQ(Log(), "Update failed!\nTool to Old?");  // the click cleared what came before
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// What the running write sends was fixed when it started: choosing another
+// file meanwhile changes nothing of it, and Update waits for its end.
+TEST_F(FirmwareWriteTest, ChoicesDuringTheWriteDoNotReachIt)
+{
+    StartConnected();
+    sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 800));
+    const std::string image = PatternImage(6244, 1);
+    frame->SetFilePath(WriteUpdateFile("first.vkf", FittingHeader(105000), image), false);
+    Click(frame->m_buttonUpdate);
+    ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+
+    FW_Header_tag old = FittingHeader(100000);
+    frame->SetFilePath(WriteUpdateFile("second.vkf", old, PatternImage(3000, 2), true), false);
+    frame->m_buttonUpdate->Enable();
+    Click(frame->m_buttonUpdate);  // refused while the write runs
+    ASSERT_TRUE(Settle(300, 60000));
+
+    EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), image);
+    EXPECT_EQ(sim->Firmware().Started(), 1);
+    EXPECT_EQ(frame->m_result.load(), WriteMemoryOk);
+    EXPECT_TRUE(boxes->Shown().empty());  // not even the downgrade question
+}
+
+}  // namespace
