@@ -76,14 +76,14 @@ TEST_F(AppTest, ConnectionOpensAnotherDialogEachTime)
     auto dialogs = [] {
         int count = 0;
         for (wxWindow* window : wxTopLevelWindows)
-            count += wxDynamicCast(window, ConfigDialogComm) && !window->IsBeingDeleted();
+            count += dynamic_cast<ConfigDialogComm*>(window) && !window->IsBeingDeleted();
         return count;
     };
     frame->ChooseMenu(&FrameProbe::OnMenuConnection);
     frame->ChooseMenu(&FrameProbe::OnMenuConnection);
     EXPECT_EQ(dialogs(), 2);
     for (wxWindow* window : wxTopLevelWindows) {
-        if (wxDynamicCast(window, ConfigDialogComm)) {
+        if (dynamic_cast<ConfigDialogComm*>(window)) {
             EXPECT_EQ(window->GetParent(), nullptr);
             window->Destroy();
         }

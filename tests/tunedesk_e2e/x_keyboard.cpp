@@ -1,0 +1,94 @@
+#include "x_keyboard.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <thread>
+
+// The XTest library comes with the toolkit; its header need not be installed.
+using FakeKeyEvent = int (*)(Display*, unsigned int keycode, Bool press, unsigned long delay);
+
+struct XKeyboard::Impl {
+    Display* display = nullptr;
+    void* xtest = nullptr;
+    FakeKeyEvent fakeKey = nullptr;
+};
+
+namespace {
+
+Window FindTitled(Display* display, Window window, const std::string& title)
+{
+    XTextProperty name;
+    if (XGetWMName(display, window, &name) && name.value) {
+        bool match = title == reinterpret_cast<const char*>(name.value);
+        XFree(name.value);
+        XWindowAttributes attributes;
+        if (match && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
+            return window;
+    }
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = FindTitled(display, children[i], title);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+}  // namespace
+
+XKeyboard::XKeyboard() : m_impl(new Impl)
+{
+    m_impl->display = XOpenDisplay(nullptr);
+    m_impl->xtest = dlopen("libXtst.so.6", RTLD_NOW);
+    if (m_impl->xtest)
+        m_impl->fakeKey = reinterpret_cast<FakeKeyEvent>(dlsym(m_impl->xtest, "XTestFakeKeyEvent"));
+}
+
+XKeyboard::~XKeyboard()
+{
+    if (m_impl->display)
+        XCloseDisplay(m_impl->display);
+    if (m_impl->xtest)
+        dlclose(m_impl->xtest);
+    delete m_impl;
+}
+
+bool XKeyboard::Usable() const { return m_impl->display && m_impl->fakeKey; }
+
+bool XKeyboard::FocusWindow(const std::string& title)
+{
+    Display* display = m_impl->display;
+    Window window = FindTitled(display, DefaultRootWindow(display), title);
+    if (!window)
+        return false;
+    XRaiseWindow(display, window);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    return true;
+}
+
+void XKeyboard::Press(const std::string& keysymName, bool control)
+{
+    Display* display = m_impl->display;
+    auto key = [&](KeySym sym, bool down) {
+        m_impl->fakeKey(display, XKeysymToKeycode(display, sym), down ? True : False, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    };
+    KeySym sym = XStringToKeysym(keysymName.c_str());
+    if (control)
+        key(XK_Control_L, true);
+    key(sym, true);
+    key(sym, false);
+    if (control)
+        key(XK_Control_L, false);
+}
