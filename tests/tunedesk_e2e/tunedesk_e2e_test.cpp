@@ -1,6 +1,6 @@
-// One run of the real tunedesk program: it starts, connects to the simulated
-// controller when Connect is pressed, reads everything, and ends on Ctrl+Q
-// answered Yes.
+// One run of the real tunedesk program on an X display of its own, typed at
+// as a user would: it starts, connects to the simulated controller, reads
+// everything, writes the record back, and ends on Ctrl+Q answered Yes.
 #include "sim_controller.h"
 #include "temp_folder.h"
 #include "x_keyboard.h"
@@ -11,8 +11,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -27,29 +27,49 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class Program {
+// A child process, killed when it is still running at the end.
+class Process {
 public:
-    Program(const std::string& path, const std::string& outFile, const std::string& errFile)
+    // `extraFd`, when not -1, becomes the child's descriptor 3.
+    Process(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, const std::string& outFile,
+            const std::string& errFile, int extraFd = -1)
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ) != 0)
+        if (extraFd != -1)
+            posix_spawn_file_actions_adddup2(&actions, extraFd, 3);
+
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        std::vector<std::string> envStrings = extraEnv;
+        for (char** e = environ; *e; ++e)
+            envStrings.emplace_back(*e);
+        std::vector<char*> env;
+        for (std::string& entry : envStrings)
+            env.push_back(entry.data());
+        env.push_back(nullptr);
+
+        if (posix_spawnp(&m_pid, args[0].c_str(), &actions, nullptr, argv.data(), env.data()) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
-    ~Program()
+    ~Process()
     {
         if (m_pid > 0 && !m_ended) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
+            kill(m_pid, SIGTERM);
+            if (WaitForExit(5s) == -1) {
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, nullptr, 0);
+            }
         }
     }
     bool Started() const { return m_pid > 0; }
 
-    // The exit status once the program has ended within `timeout`, else -1.
+    // The exit status once the process has ended within `timeout`, else -1.
     int WaitForExit(std::chrono::milliseconds timeout)
     {
         auto end = std::chrono::steady_clock::now() + timeout;
@@ -69,6 +89,34 @@ private:
     bool m_ended = false;
 };
 
+// A virtual X server for the program alone, so that no window of another
+// test takes its keyboard focus.
+class PrivateDisplay {
+public:
+    explicit PrivateDisplay(const TempWorkingFolder& folder)
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        m_server = std::make_unique<Process>(
+            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
+            std::vector<std::string>{}, folder.File("xvfb.out"), folder.File("xvfb.err"), fds[1]);
+        close(fds[1]);
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty())
+            m_name = ":" + number;
+    }
+    const std::string& Name() const { return m_name; }
+
+private:
+    std::unique_ptr<Process> m_server;
+    std::string m_name;
+};
+
 template <typename Condition>
 bool WaitFor(Condition done, std::chrono::milliseconds timeout)
 {
@@ -85,37 +133,40 @@ size_t CountOf(const escsim::Bytes& bytes, uint8_t value) { return std::count(by
 
 }  // namespace
 
-TEST(TunedeskProgram, ConnectsReadsAndExitsAgainstTheSimulatedController)
+TEST(TunedeskProgram, ConnectsReadsWritesAndExitsAgainstTheSimulatedController)
 {
-    XKeyboard keyboard;
-    if (!keyboard.Usable())
-        GTEST_SKIP() << "no X display with the XTest extension";
-
     TempWorkingFolder folder;
+    PrivateDisplay display(folder);
+    if (display.Name().empty())
+        GTEST_SKIP() << "Xvfb could not start: " << ReadWholeFile(folder.File("xvfb.err"));
+    XKeyboard keyboard(display.Name());
+    if (!keyboard.Usable())
+        GTEST_SKIP() << "no XTest extension on " << display.Name();
+
     escsim::SimController sim;
     ASSERT_TRUE(sim.WriteSerialMap(folder.File("serial.map"), "COM7"));
     WriteWholeFile(folder.File("comm.cfg"), "COM7");
-    setenv("ESC_SERIAL_MAP", folder.File("serial.map").c_str(), 1);
 
-    Program tunedesk(TUNEDESK_BINARY, folder.File("out.txt"), folder.File("err.txt"));
+    Process tunedesk({TUNEDESK_BINARY},
+                     {"DISPLAY=" + display.Name(), "ESC_SERIAL_MAP=" + folder.File("serial.map")},
+                     folder.File("out.txt"), folder.File("err.txt"));
     ASSERT_TRUE(tunedesk.Started());
-    ASSERT_TRUE(WaitFor([&] { return keyboard.FocusWindow("Velkor Tunedesk"); }, 20s));
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(WaitFor([&] { return keyboard.FocusWindow("Velkor Tunedesk"); }, 30s));
 
     // Connect: the keyboard reaches it from the notebook's tabs.
     for (int tabs = 0; tabs < 4 && !sim.WaitForByte(escsim::kLogin, 1, 0); ++tabs) {
         keyboard.Press("Tab");
         keyboard.Press("space");
-        sim.WaitForByte(escsim::kLogin, 1, 1000);
+        sim.WaitForByte(escsim::kLogin, 1, 3000);
     }
     ASSERT_TRUE(sim.WaitForByte(escsim::kLogin, 1, 0)) << "Connect was not reached";
-    ASSERT_TRUE(sim.WaitForByte(escsim::kReadEeprom, 1, 20000));
+    ASSERT_TRUE(sim.WaitForByte(escsim::kReadEeprom, 1, 30000));
     std::this_thread::sleep_for(1500ms);  // the record, then the line drained
 
     // Write, the next button: the record goes back as read.
     keyboard.Press("Tab");
     keyboard.Press("space");
-    ASSERT_TRUE(WaitFor([&] { return sim.Snapshot().eepromWrites == 1; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return sim.Snapshot().eepromWrites == 1; }, 30s));
     std::this_thread::sleep_for(1000ms);
 
     // Ctrl+Q and Yes end the program.
@@ -126,10 +177,10 @@ TEST(TunedeskProgram, ConnectsReadsAndExitsAgainstTheSimulatedController)
 
     const escsim::State controller = sim.Snapshot();
     EXPECT_EQ(controller.agreedBaud, 57600u);
-    EXPECT_EQ(controller.lastWrite.size(), sizeof(EEConfig_tag));
+    ASSERT_EQ(controller.lastWrite.size(), sizeof(EEConfig_tag));
     const EEConfig_tag read = escsim::DefaultState().eeprom;
     EEConfig_tag written{};
-    std::memcpy(&written, controller.lastWrite.data(), std::min(controller.lastWrite.size(), sizeof written));
+    std::memcpy(&written, controller.lastWrite.data(), sizeof written);
     EXPECT_EQ(std::memcmp(&written, &read, offsetof(EEConfig_tag, VoltageBattMinDigits)), 0);
     EXPECT_EQ(written.VoltageBattMinDigits, 0xFFFF);
     EXPECT_EQ(written.mAhPrim, read.mAhPrim);

@@ -45,9 +45,9 @@ Window FindTitled(Display* display, Window window, const std::string& title)
 
 }  // namespace
 
-XKeyboard::XKeyboard() : m_impl(new Impl)
+XKeyboard::XKeyboard(const std::string& display) : m_impl(new Impl)
 {
-    m_impl->display = XOpenDisplay(nullptr);
+    m_impl->display = XOpenDisplay(display.c_str());
     m_impl->xtest = dlopen("libXtst.so.6", RTLD_NOW);
     if (m_impl->xtest)
         m_impl->fakeKey = reinterpret_cast<FakeKeyEvent>(dlsym(m_impl->xtest, "XTestFakeKeyEvent"));

@@ -6,7 +6,7 @@
 
 class XKeyboard {
 public:
-    XKeyboard();  // the display named by DISPLAY
+    explicit XKeyboard(const std::string& display);  // such as ":5"
     ~XKeyboard();
     XKeyboard(const XKeyboard&) = delete;
     XKeyboard& operator=(const XKeyboard&) = delete;
