@@ -1,6 +1,6 @@
 // One run of the real tunedesk program on an X display of its own, typed at
 // as a user would: it starts, connects to the simulated controller, reads
-// everything, writes the record back, and ends on Ctrl+Q answered Yes.
+// everything, writes the parameters back, and ends on Ctrl+Q answered Yes.
 #include "sim_controller.h"
 #include "temp_folder.h"
 #include "x_keyboard.h"
@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -163,7 +162,7 @@ TEST(TunedeskProgram, ConnectsReadsWritesAndExitsAgainstTheSimulatedController)
     ASSERT_TRUE(sim.WaitForByte(escsim::kReadEeprom, 1, 30000));
     std::this_thread::sleep_for(1500ms);  // the record, then the line drained
 
-    // Write, the next button: the record goes back as read.
+    // Write, the next button.
     keyboard.Press("Tab");
     keyboard.Press("space");
     ASSERT_TRUE(WaitFor([&] { return sim.Snapshot().eepromWrites == 1; }, 30s));
@@ -178,13 +177,25 @@ TEST(TunedeskProgram, ConnectsReadsWritesAndExitsAgainstTheSimulatedController)
     const escsim::State controller = sim.Snapshot();
     EXPECT_EQ(controller.agreedBaud, 57600u);
     ASSERT_EQ(controller.lastWrite.size(), sizeof(EEConfig_tag));
+    // Write sends what the controls show; the fields they do not stand for
+    // travel as read, and the battery, current, temperature and spin-speed
+    // logs start afresh.
     const EEConfig_tag read = escsim::DefaultState().eeprom;
     EEConfig_tag written{};
     std::memcpy(&written, controller.lastWrite.data(), sizeof written);
-    EXPECT_EQ(std::memcmp(&written, &read, offsetof(EEConfig_tag, VoltageBattMinDigits)), 0);
-    EXPECT_EQ(written.VoltageBattMinDigits, 0xFFFF);
-    EXPECT_EQ(written.mAhPrim, read.mAhPrim);
+    EXPECT_EQ(written.Id, read.Id);
+    EXPECT_EQ(written.DataSetVersion, read.DataSetVersion);
+    EXPECT_EQ(written.CurrentGain, read.CurrentGain);
+    EXPECT_EQ(written.ProgrammedMode, read.ProgrammedMode);
     EXPECT_EQ(written.Signature, read.Signature);
+    EXPECT_EQ(written.CRC, kRecordMarker);
+    EXPECT_EQ(std::memcmp(written.Reserved158, read.Reserved158, sizeof read.Reserved158), 0);
+    EXPECT_EQ(written.VoltageBattMinDigits, 0xFFFF);
+    EXPECT_EQ(written.VoltageBattMaxDigits, 0);
+    EXPECT_EQ(written.TempAmpMinDigits, 210);
+    EXPECT_EQ(written.TempAmpMaxDigits, -40);
+    EXPECT_EQ(written.SetpointMaxDigits, read.SetpointMaxDigits);
+    EXPECT_EQ(written.mAhPrim, read.mAhPrim);
     const escsim::Bytes got = sim.ReceivedBytes();
     for (uint8_t command : {escsim::kBaudRequest, escsim::kHwInfo, escsim::kFwInfo, escsim::kReadEeprom})
         EXPECT_GE(CountOf(got, command), 1u) << command;
