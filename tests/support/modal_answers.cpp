@@ -12,7 +12,8 @@ int ModalAnswers::Enter(wxDialog* dialog)
     shown.caption = dialog->GetTitle();
     shown.hasParent = dialog->GetParent() != nullptr;
     bool yesNo = false;
-    if (auto* box = wxDynamicCast(dialog, wxMessageDialog)) {
+    // A checked cast: other dialogs (file, calculator) come through here too.
+    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
         shown.message = box->GetMessage();
         shown.style = box->GetMessageDialogStyle();
         yesNo = (shown.style & wxYES_NO) != 0;
