@@ -1,0 +1,132 @@
+// File > Save in the window: the controls go into the record first, the name
+// picks the format, and a save that did not reach the disk whole is reported.
+#include "window_fixture.h"
+
+#include "ConfigFiles.h"
+
+#include <wx/filedlg.h>
+#include <wx/spinctrl.h>
+
+#include <csignal>
+#include <filesystem>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+class FileSaveTest : public WindowTest {
+protected:
+    FileSaveTest() { ShowRecord(PlausibleRecord(0x74)); }
+
+    void Save()
+    {
+        wxCommandEvent unused;
+        window->FileSave(unused);
+    }
+
+    // What a save of the window's record in this format holds.
+    std::string Expected(ConfigFileFormat format)
+    {
+        FILE* file = std::tmpfile();
+        WriteConfigStream(file, format, window->m_config);
+        std::rewind(file);
+        std::string bytes;
+        for (int c; (c = std::fgetc(file)) != EOF;)
+            bytes += char(c);
+        std::fclose(file);
+        return bytes;
+    }
+};
+
+struct SaveCase {
+    const char* name;
+    const char* fileName;
+    ConfigFileFormat format;
+};
+
+class SaveFormatTest : public FileSaveTest, public ::testing::WithParamInterface<SaveCase> {};
+
+// Only the last four characters ".hex" or ".HEX" select Intel HEX.
+const SaveCase kSaveCases[] = {
+    {"Vkp", "setup.vkp", ConfigFileFormat::Raw},
+    {"Hex", "setup.hex", ConfigFileFormat::IntelHex},
+    {"UpperHex", "SETUP.HEX", ConfigFileFormat::IntelHex},
+    {"MixedCaseHexIsRaw", "setup.Hex", ConfigFileFormat::Raw},
+    {"NoExtension", "setup", ConfigFileFormat::Raw},
+};
+
+TEST_P(SaveFormatTest, WritesTheRecordInTheFormatOfTheName)
+{
+    const std::string path = folder.File(GetParam().fileName);
+    window->m_spinCtrlStZero->SetValue(1234);
+    ChooseFileNext(path);
+    Save();
+
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(fileDialogTitle, "Testing save file dialog");
+    EXPECT_EQ(fileDialogWildcard, "VKP files (*.vkp)|*.vkp| Hex files (*.hex)|*.hex| All files(*.*)|*.*");
+    EXPECT_EQ(fileDialogStyle & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_EQ(window->m_config.StickZero, 1234);
+    EXPECT_EQ(ReadWholeFile(path), Expected(GetParam().format));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveFormatTest, ::testing::ValuesIn(kSaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileSaveTest, CancelWritesNoFileButTheRecordHoldsTheControls)
+{
+    window->m_spinCtrlStZero->SetValue(1234);
+    CancelFileNext();
+    Save();
+
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_EQ(window->m_config.StickZero, 1234);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(FileSaveTest, AFolderThatIsGoneIsNamedInTheMessage)
+{
+    const std::string sub = folder.File("sub");
+    mkdir(sub.c_str(), 0755);
+    const std::string path = sub + "/setup.vkp";
+    ChooseFileNext(path, [&] { rmdir(sub.c_str()); });
+    Save();
+
+    const auto boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, wxString::FromUTF8("Can't open " + path + "\nPath: " + sub + "\nName: setup.vkp"));
+    EXPECT_EQ(boxes[0].caption, "Selected file");
+    EXPECT_TRUE(boxes[0].hasParent);
+}
+
+// A disk that fills up during the save: the user hears of it and the earlier
+// file stays as it was.
+TEST_F(FileSaveTest, AFullDiskIsReportedAndKeepsTheEarlierFile)
+{
+    const std::string path = folder.File("setup.hex");
+    WriteWholeFile(path, "earlier");
+    ChooseFileNext(path);
+
+    rlimit previous;
+    getrlimit(RLIMIT_FSIZE, &previous);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Save();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    const auto boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Selected file");
+    EXPECT_TRUE(boxes[0].message.StartsWith(wxString::FromUTF8("Can't write " + path)));
+    EXPECT_TRUE(boxes[0].message.Contains("not saved"));
+    EXPECT_TRUE(boxes[0].style & wxICON_ERROR);
+    EXPECT_EQ(ReadWholeFile(path), "earlier");
+}
+
+} // namespace

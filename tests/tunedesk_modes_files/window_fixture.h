@@ -1,0 +1,67 @@
+// The real configuration window in a fresh working folder, with every modal
+// dialog answered by the test.
+#pragma once
+
+#include "Velkor_ConfigMainFrame.h"
+#include "modal_answers.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Opens the window's state to the tests.
+class TestWindow : public Velkor_ConfigMainFrame {
+public:
+    using Velkor_ConfigMainFrame::Velkor_ConfigMainFrame;
+    using Velkor_ConfigMainFrame::m_config;
+    using Velkor_ConfigMainFrame::m_modeIndex;
+    using Velkor_ConfigMainFrame::m_radioBoxModeSetting;
+    using Velkor_ConfigMainFrame::m_buttonWrite;
+    using Velkor_ConfigMainFrame::m_spinCtrlStZero;
+    using Velkor_ConfigMainFrame::m_panelGeneral;
+    using Velkor_ConfigMainFrame::m_panelAdvanced;
+    using Velkor_ConfigMainFrame::m_panelLog;
+    using Velkor_ConfigMainFrame::m_panelSpecial;
+};
+
+// A record as a connect would bring it: valid marker byte and stick range, the
+// record marker set, the given mode.
+EEConfig_tag PlausibleRecord(uint8_t programmedMode);
+// A record whose bytes all differ from PlausibleRecord's where it matters for
+// telling two loads apart.
+EEConfig_tag OtherRecord();
+
+bool SameRecord(const EEConfig_tag& a, const EEConfig_tag& b);
+std::string RecordBytes(const EEConfig_tag& record);
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest();
+    ~WindowTest() override;
+
+    // Puts a record into the window and shows it, as a connect does.
+    void ShowRecord(const EEConfig_tag& record);
+
+    // The user picks `item` in the "Mode Setting" radio box.
+    void ChooseMode(int item);
+
+    // The next file dialog confirms `path`; `afterChoosing` runs once the
+    // dialog holds the path, before the dialog returns.
+    void ChooseFileNext(const std::string& path, std::function<void()> afterChoosing = {});
+    // The next file dialog is cancelled.
+    void CancelFileNext();
+
+    bool PagesEnabled() const;
+    // The message boxes shown, file dialogs left out.
+    std::vector<ShownDialog> MessageBoxes() const;
+
+    TempWorkingFolder folder;
+    ModalAnswers answers;
+    TestWindow* window = nullptr;
+    // Title, wildcard and style of the last file dialog.
+    wxString fileDialogTitle;
+    wxString fileDialogWildcard;
+    long fileDialogStyle = 0;
+    int fileDialogs = 0;
+};
