@@ -7,11 +7,12 @@
 
 namespace {
 
-// Questions have no parent window.
+// Questions have no parent window; without wxDIALOG_NO_PARENT the toolkit
+// would hand them the main window.
 bool AskYes(const MessageText& text)
 {
     return wxMessageBox(wxString::FromUTF8(text.message), wxString::FromUTF8(text.caption),
-                        wxYES_NO | wxICON_QUESTION, nullptr) == wxYES;
+                        wxYES_NO | wxICON_QUESTION | wxDIALOG_NO_PARENT, nullptr) == wxYES;
 }
 
 void Notify(wxWindow* parent, const MessageText& text)

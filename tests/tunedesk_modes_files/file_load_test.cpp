@@ -44,6 +44,8 @@ struct LoadCase {
     const char* fileName;
     ConfigFileFormat format;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 
 class WholeRecordLoadTest : public FileLoadTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -85,6 +87,8 @@ struct PartialCase {
     const char* name;
     std::string content;
 };
+void PrintTo(const PartialCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PartialLoadTest : public FileLoadTest, public ::testing::WithParamInterface<PartialCase> {};
 

@@ -44,6 +44,8 @@ struct SaveCase {
     const char* fileName;
     ConfigFileFormat format;
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SaveFormatTest : public FileSaveTest, public ::testing::WithParamInterface<SaveCase> {};
 

@@ -55,6 +55,8 @@ struct ReadCase {
     bool executableScript;
     bool runs;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ReadCommandTest : public LocalCommandTest, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -147,6 +149,8 @@ struct WriteCase {
     const char* fileName;
     bool runs;
 };
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
 
 class WriteCommandTest : public LocalCommandTest, public ::testing::WithParamInterface<WriteCase> {};
 

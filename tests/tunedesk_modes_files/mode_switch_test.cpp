@@ -25,6 +25,8 @@ struct ModeCase {
     int item;
     std::vector<Expected> dialogs;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 
 const Expected Question(const MessageText& t) { return {t, Kind::Question}; }
 const Expected NoticeBefore(const MessageText& t) { return {t, Kind::Notice, false}; }
