@@ -47,6 +47,8 @@ protected:
     }
 };
 
+using DeclinedModeSwitchTest = ModeSwitchTest;
+
 using namespace ModeQuestions;
 using namespace ModeNotices;
 
@@ -114,11 +116,9 @@ TEST_P(ModeSwitchTest, YesAppliesThePresetWithItsDialogsInOrder)
     EXPECT_EQ(window->m_radioBoxModeSetting->GetSelection(), c.item);
 }
 
-TEST_P(ModeSwitchTest, NoChangesNothingAndReturnsToThePreviousMode)
+TEST_P(DeclinedModeSwitchTest, NoChangesNothingAndReturnsToThePreviousMode)
 {
     const ModeCase& c = GetParam();
-    if (c.item == kFreeModeItem || c.startMode & kSticksNotTaughtBit)
-        GTEST_SKIP() << "no question to decline";
     const EEConfig_tag start = StartRecord(c);
     ShowRecord(start);
 
@@ -132,7 +132,19 @@ TEST_P(ModeSwitchTest, NoChangesNothingAndReturnsToThePreviousMode)
     EXPECT_EQ(window->m_radioBoxModeSetting->GetSelection(), ModeIndexOfCode(c.startMode));
 }
 
+// The cases that ask a question and start from a mode with taught sticks.
+std::vector<ModeCase> DeclinableCases()
+{
+    std::vector<ModeCase> cases;
+    for (const ModeCase& c : kModeCases)
+        if (c.dialogs.front().kind == Kind::Question && !SticksNotTaught(c.startMode))
+            cases.push_back(c);
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ModeSwitchTest, ::testing::ValuesIn(kModeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Declined, DeclinedModeSwitchTest, ::testing::ValuesIn(DeclinableCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using NotTaughtTest = WindowTest;
