@@ -29,7 +29,7 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        auto* box = wxDynamicCast(dialog, wxMessageDialog);
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
         return box && (box->GetMessageDialogStyle() & wxYES_NO) ? wxID_YES : wxID_OK;
     }
     void Exit(wxDialog*) override {}

@@ -102,6 +102,9 @@ protected:
     wxString GetTypeString(unsigned int type, unsigned int family);
 
     void FileOpen(wxCommandEvent& event);
+    // What follows the file dialog's OK: the file is taken (also when it does
+    // not open, after a notice), and Update is offered when connected.
+    void TakeChosenFile(const wxString& path, const wxString& folder, const wxString& name);
 
     // Stores the command in m_cmd and starts the worker on it, once a worker
     // of an earlier job has ended.

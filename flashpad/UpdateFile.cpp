@@ -41,6 +41,12 @@ const wxColour& JudgementColour(uint32_t fileVersion, uint32_t deviceVersion)
 
 void FW_MainFrame::OnMenuLoadClicked(wxCommandEvent& event)
 {
+    // A running command may be filling the records the file is judged
+    // against; a file is chosen between commands only.
+    if (m_cmd != 0) {
+        wxBell();
+        return;
+    }
     if (IsWorkerRunning())
         std::this_thread::sleep_for(std::chrono::milliseconds(kWorkerPollMs));
     FileOpen(event);
@@ -55,13 +61,16 @@ void FW_MainFrame::FileOpen(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
 
-    const wxString path = dialog.GetPath();
+    TakeChosenFile(dialog.GetPath(), dialog.GetDirectory(), dialog.GetFilename());
+}
+
+void FW_MainFrame::TakeChosenFile(const wxString& path, const wxString& folder, const wxString& name)
+{
     if (FILE* probe = std::fopen(path.utf8_str(), "rb")) {
         std::fclose(probe);
     } else {
-        wxMessageBox(wxString::Format("Can't open %s\nPath: %s\nName: %s", path, dialog.GetDirectory(),
-                                      dialog.GetFilename()),
-                     "Selected file", wxOK, this);
+        wxMessageBox(wxString::Format("Can't open %s\nPath: %s\nName: %s", path, folder, name), "Selected file", wxOK,
+                     this);
     }
 
     SetFilePath(path, false);

@@ -286,8 +286,9 @@ TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
-// What the running write sends was fixed when it started: choosing another
-// file meanwhile changes nothing of it, and Update waits for its end.
+// What the running write sends was fixed when it started: File > Load and
+// Update are refused meanwhile, and a file taken all the same changes
+// nothing of it.
 TEST_F(FirmwareWriteTest, ChoicesDuringTheWriteDoNotReachIt)
 {
     StartConnected();
@@ -296,6 +297,9 @@ TEST_F(FirmwareWriteTest, ChoicesDuringTheWriteDoNotReachIt)
     frame->SetFilePath(WriteUpdateFile("first.vkf", FittingHeader(105000), image), false);
     Click(frame->m_buttonUpdate);
     ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+
+    wxCommandEvent load(wxEVT_MENU, frame->m_menuItemLoad->GetId());
+    frame->GetEventHandler()->ProcessEvent(load);  // refused: no file dialog
 
     FW_Header_tag old = FittingHeader(100000);
     frame->SetFilePath(WriteUpdateFile("second.vkf", old, PatternImage(3000, 2), true), false);
@@ -306,7 +310,7 @@ TEST_F(FirmwareWriteTest, ChoicesDuringTheWriteDoNotReachIt)
     EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), image);
     EXPECT_EQ(sim->Firmware().Started(), 1);
     EXPECT_EQ(frame->m_result.load(), WriteMemoryOk);
-    EXPECT_TRUE(boxes->Shown().empty());  // not even the downgrade question
+    EXPECT_TRUE(boxes->Shown().empty());  // no file dialog, not even the downgrade question
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ComThread.h"
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(UpdateFileTest, DialogListsOnlyTheControllersFiles)
         frame->m_bootHeader.ID = c.id;
         wxString wildcard, message;
         boxes->onDialog = [&](wxDialog* dialog) {
-            if (auto* files = wxDynamicCast(dialog, wxFileDialog)) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
                 wildcard = files->GetWildcard();
                 message = files->GetMessage();
             }
@@ -237,6 +238,52 @@ TEST_F(UpdateFileTest, UpdateWaitsForNoRunningCommand)
     ASSERT_TRUE(Settle());
     for (uint8_t byte : sim->ReceivedBytes())
         EXPECT_EQ(byte, escsim::kLogin);  // nothing but the login tries
+}
+
+}  // namespace
+
+namespace {
+
+class FileDialogChoice : public UpdateFileTest {
+protected:
+    // As the file dialog's OK with this file (a GTK file dialog that is
+    // never shown gives no path).
+    void LoadThroughTheDialog(const std::string& path)
+    {
+        const wxFileName name(path);
+        frame->TakeChosenFile(path, name.GetPath(), name.GetFullName());
+    }
+};
+
+TEST_F(FileDialogChoice, ConnectedWindowOffersUpdate)
+{
+    OpenWindow();
+    PretendConnected();
+    const std::string path = WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), "image");
+    LoadThroughTheDialog(path);
+    EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), path);
+    EXPECT_TRUE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_TRUE(frame->m_textCtrlFileName->IsEnabled());
+    EXPECT_FALSE(frame->m_textCtrlFileName->IsEditable());
+    EXPECT_EQ(frame->m_textCtrlUpdateVersion->GetValue(), "1.05000");
+}
+
+TEST_F(FileDialogChoice, UnconnectedWindowAndUnreadableFile)
+{
+    OpenWindow();
+    frame->m_textCtrlProgress->ChangeValue("earlier text");
+    const std::string path = folder->File("gone.vkf");
+    LoadThroughTheDialog(path);
+
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message,
+              wxString::Format("Can't open %s\nPath: %s\nName: %s", path, folder->Path(), "gone.vkf"));
+    EXPECT_EQ(boxes->Shown()[0].caption, "Selected file");
+    EXPECT_TRUE(boxes->Shown()[0].hasParent);
+    EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), path);  // taken all the same
+    EXPECT_TRUE(frame->m_fileSelected);
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_EQ(frame->m_textCtrlProgress->GetValue(), "");
 }
 
 }  // namespace

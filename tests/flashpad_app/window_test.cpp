@@ -12,7 +12,7 @@ int OpenDialogs()
 {
     int count = 0;
     for (wxWindow* window : wxTopLevelWindows)
-        count += wxDynamicCast(window, wxDialog) != nullptr && !window->IsBeingDeleted();
+        count += dynamic_cast<wxDialog*>(window) != nullptr && !window->IsBeingDeleted();
     return count;
 }
 
@@ -97,7 +97,7 @@ TEST_F(FlashpadAppTest, HelpAndConnectionMenus)
     Menu(frame, "Config", "Connection");
     EXPECT_EQ(OpenDialogs(), before + 2);
     for (wxWindow* window : wxTopLevelWindows) {
-        if (wxDynamicCast(window, wxDialog))
+        if (dynamic_cast<wxDialog*>(window))
             window->Destroy();
     }
 }
