@@ -77,7 +77,7 @@ void WindowTest::ChooseMode(int item)
 void WindowTest::ChooseFileNext(const std::string& path, std::function<void()> afterChoosing)
 {
     answers.onDialog = [this, path, afterChoosing](wxDialog* dialog) {
-        auto* files = wxDynamicCast(dialog, wxFileDialog);
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files)
             return -1;
         ++fileDialogs;
@@ -98,7 +98,7 @@ void WindowTest::ChooseFileNext(const std::string& path, std::function<void()> a
 void WindowTest::CancelFileNext()
 {
     answers.onDialog = [this](wxDialog* dialog) {
-        auto* files = wxDynamicCast(dialog, wxFileDialog);
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files)
             return -1;
         ++fileDialogs;
