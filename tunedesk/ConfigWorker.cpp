@@ -5,7 +5,7 @@
 #include "LogValues.h"
 #include "SerCommunication.h"
 #include "comm_cfg.h"
-#include "version_text.h"
+#include "firmware_version.h"
 
 #include <wx/msgdlg.h>
 

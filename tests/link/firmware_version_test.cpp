@@ -1,5 +1,5 @@
 // The firmware version as the programs show it.
-#include "version_text.h"
+#include "firmware_version.h"
 
 #include <gtest/gtest.h>
 
