@@ -14,5 +14,9 @@ cmake -S . -B "$build" "${opts[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+# Most cases wait on the serial line's time-outs rather than the processor, so
+# run more of them at once than there are cores.
+jobs=$(( $(nproc) * 2 ))
+[ "$jobs" -lt 8 ] && jobs=8
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$build" --output-on-failure -j"$(( $(nproc) * 2 ))" --timeout 300
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
