@@ -2,6 +2,7 @@
 // it, the eight handler connections, and the geometry the sizers produce.
 #include "code.h"
 #include "event_pump.h"
+#include "sizer_outline.h"
 
 #include <gtest/gtest.h>
 #include <wx/statbox.h>
@@ -266,6 +267,63 @@ TEST_F(LayoutTest, WindowCannotShrinkBelowItsMinimum)
     frame->SetSize(100, 100);
     EXPECT_GE(frame->GetSize().x, 425);
     EXPECT_GE(frame->GetSize().y, 305);
+}
+
+// The sizer tree: which sizer holds what, with which grid size, growable
+// columns, proportion, flags and border.
+TEST_F(LayoutTest, SizerTreeFollowsTheOutline)
+{
+    LayoutProbe& f = *frame;
+    const Outline frameOutline = Grid(1, 1, 0, 0, {
+        Item(f.m_panelMain, 1, wxEXPAND | wxALL),
+    });
+    const Outline panelOutline = Grid(3, 1, 0, 0, {
+        Grid(1, 5, 0, 0, {
+            Item(f.m_buttonConnect, 0, wxALL),
+            Item(f.m_buttonUpdate, 0, wxALL),
+            Item(f.m_buttonQuit, 0, wxALL),
+            Item(f.m_checkBoxSaveConfig, 0, wxALL),
+        }).GrowCols({1, 2, 3}).Border(0),
+        Grid(1, 3, 1, wxEXPAND, {
+            Grid(1, 3, 1, wxEXPAND, {
+                Grid(2, 1, 1, wxEXPAND, {
+                    StaticBox("Serial-Number", 1, wxEXPAND, {
+                        Grid(2, 2, 1, wxEXPAND, {
+                            Item(f.m_textCtrlSerialNumber, 0, wxALL),
+                        }),
+                    }),
+                    StaticBox("Progress-Info", 1, 0, {
+                        Item(f.m_textCtrlProgress, 0, wxALL),
+                    }),
+                }).MinWidth(100),
+                Grid(1, 3, 1, wxEXPAND, {
+                    // The labels' vertical centring is dropped: it has no
+                    // effect in a vertical box and wx 3.2 rejects it there.
+                    StaticBox("Version-Info", 1, wxEXPAND, {
+                        Item(f.m_staticTextType, 0, wxALL),
+                        Item(f.m_textCtrlType, 0, wxALL),
+                        Item(f.m_staticTextUpdateVersion, 0, wxALL),
+                        Item(f.m_textCtrlUpdateVersion, 0, wxALL),
+                        Item(f.m_staticTextActualVersion, 0, wxALL),
+                        Item(f.m_textCtrlActualVersion, 0, wxALL),
+                    }),
+                    StaticBox("", 1, wxEXPAND, {
+                        Item(f.m_panelLogo, 1, wxEXPAND | wxALL),
+                    }),
+                }).MinWidth(100),
+            }).Is(f.m_sizerInfo),
+        }),
+        Grid(1, 2, 1, 0, {
+            Item(f.m_textCtrlFileName, 0, wxALL | wxALIGN_CENTER_VERTICAL),
+            Item(f.m_gaugeProgress, 0, wxALL | wxALIGN_CENTER_VERTICAL),
+        }).GrowCols({1}).Border(0),
+    });
+    std::string report;
+    for (const std::string& line : CompareOutline(f.GetSizer(), frameOutline, "frame"))
+        report += line + "\n";
+    for (const std::string& line : CompareOutline(f.m_panelMain->GetSizer(), panelOutline, "panel"))
+        report += line + "\n";
+    EXPECT_TRUE(report.empty()) << report;
 }
 
 // ---------------------------------------------------------------------------
