@@ -105,6 +105,12 @@ void ExpectControl(const ControlExpectation& c)
         // The given width, or the toolkit's own where the text needs more.
         EXPECT_GE(c.window->GetEffectiveMinSize().x, std::max(c.minWidth, c.window->GetBestSize().x));
     }
+    if (c.fixedWidth) {
+        EXPECT_EQ(c.window->GetMinSize().x, std::max(c.fixedWidth, NaturalSize(c.window).x));
+        EXPECT_EQ(c.window->GetMaxSize().x, c.window->GetMinSize().x);
+        EXPECT_EQ(c.window->GetMinSize().y, -1);
+        EXPECT_EQ(c.window->GetMaxSize().y, -1);
+    }
     if (auto* text = dynamic_cast<wxTextCtrl*>(c.window)) {
         EXPECT_EQ(text->IsMultiLine(), c.multiLine);
         EXPECT_EQ(text->IsEditable(), !c.readOnly);

@@ -70,7 +70,7 @@ std::vector<ControlExpectation> FrameMembers::Controls()
             .Tip(U("if selected the act. Freeweeling is alway on\nalso named regenerative brakeing\nStändig aktiver Freilaf (Achtung Laufkultur kann anders sein und unerwünschte Bremsmomente können auftreten!)")),
         C("m_staticTextFwVersion", m_staticTextFwVersion, label).Label("FW Ver.:"),
         C("m_textCtrlFwVersion", m_textCtrlFwVersion, text).Label("").Tip("firmware version"),
-        C("m_staticTextType", m_staticTextType, label).Label("Type:").MinSize(30, -1).MaxSize(30, -1),
+        C("m_staticTextType", m_staticTextType, label).Label("Type:").FixedWidthAtLeast(30),
         C("m_textCtrlType", m_textCtrlType, text).Label("").Tip("name of the product"),
         C("m_staticTextSerialNr", m_staticTextSerialNr, label).Label("Serial Nr."),
         C("m_textCtrlSerialNr", m_textCtrlSerialNr, text).Label("????").Tip("serial number"),
@@ -389,6 +389,17 @@ std::vector<SizerHolds> FrameMembers::Sizers()
         {"m_sizerComOptions", m_sizerComOptions, m_choiceSigInType},
         {"m_sizerComOptions", m_sizerComOptions, m_spinCtrlStRangeId2},
     };
+}
+
+wxSize NaturalSize(wxWindow* window)
+{
+    const wxSize max = window->GetMaxSize();
+    window->SetMaxSize(wxDefaultSize);
+    window->InvalidateBestSize();
+    const wxSize natural = window->GetBestSize();
+    window->SetMaxSize(max);
+    window->InvalidateBestSize();
+    return natural;
 }
 
 bool SendConnectionEvent(const Connection& connection)

@@ -39,6 +39,8 @@ struct ControlExpectation {
     ControlExpectation& MinSize(int width, int height) { minSize = wxSize(width, height); return *this; }
     ControlExpectation& MaxSize(int width, int height) { maxSize = wxSize(width, height); return *this; }
     ControlExpectation& WidthAtLeast(int width) { minWidth = width; return *this; }
+    // Minimum and maximum width alike, the given one or the text's own if wider.
+    ControlExpectation& FixedWidthAtLeast(int width) { fixedWidth = width; return *this; }
     ControlExpectation& MultiLine() { multiLine = true; return *this; }
     ControlExpectation& ReadOnly() { readOnly = true; return *this; }
 
@@ -60,6 +62,7 @@ struct ControlExpectation {
     wxSize minSize = wxDefaultSize;
     wxSize maxSize = wxDefaultSize;
     int minWidth = 0;  // the control is at least this wide
+    int fixedWidth = 0;  // the control is exactly this wide, or as wide as its text
     bool multiLine = false;
     bool readOnly = false;
 };
@@ -193,6 +196,10 @@ protected:
 // Sends `connection`'s event from its source the way the toolkit would;
 // returns whether some handler processed it without skipping.
 bool SendConnectionEvent(const Connection& connection);
+
+// The size the control's content asks for, whatever maximum size it was given
+// (the toolkit clamps its best size to the maximum).
+wxSize NaturalSize(wxWindow* window);
 
 // Records the toolkit's assertion failures while in scope (sizer flag
 // conflicts, out-of-range selections...).

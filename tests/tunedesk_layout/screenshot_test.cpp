@@ -46,3 +46,30 @@ TEST(MainWindowScreenshots, EveryPageFitsTheWindowAndIsSaved)
     frame->Destroy();
     PumpEvents();
 }
+
+// Texts are not cut off: every label, check box, button and choice on a page
+// gets at least the size its text asks for.
+TEST(MainWindowScreenshots, NoTextIsCutOff)
+{
+    auto* frame = new FrameMembers;
+    frame->Show();
+    const auto controls = frame->Controls();
+    for (size_t page = 0; page < 4; ++page) {
+        frame->m_notebook->SetSelection(page);
+        PumpFor(std::chrono::milliseconds(100));
+        for (const ControlExpectation& c : controls) {
+            wxWindow* w = c.window;
+            const bool hasText = dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxCheckBox*>(w) ||
+                                 dynamic_cast<wxRadioButton*>(w) || dynamic_cast<wxButton*>(w) ||
+                                 dynamic_cast<wxChoice*>(w) || dynamic_cast<wxRadioBox*>(w);
+            if (!hasText || !w->IsShownOnScreen())
+                continue;
+            SCOPED_TRACE(c.name);
+            const wxSize natural = NaturalSize(w);
+            EXPECT_GE(w->GetSize().x, natural.x);
+            EXPECT_GE(w->GetSize().y, natural.y);
+        }
+    }
+    frame->Destroy();
+    PumpEvents();
+}

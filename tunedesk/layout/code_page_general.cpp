@@ -269,8 +269,11 @@ void MainFrame::BuildPageGeneral()
 
     m_staticTextType = new wxStaticText(m_panelGeneral, wxID_ANY, wxT("Type:"), wxDefaultPosition, wxDefaultSize, 0);
     m_staticTextType->Wrap(-1);
-    m_staticTextType->SetMinSize(wxSize(30, -1));
-    m_staticTextType->SetMaxSize(wxSize(30, -1));
+    // A fixed width of 30 pixels, or the width "Type:" needs in the toolkit's
+    // font where that is more, so the colon is not cut off.
+    const int typeWidth = wxMax(30, m_staticTextType->GetBestSize().x);
+    m_staticTextType->SetMinSize(wxSize(typeWidth, -1));
+    m_staticTextType->SetMaxSize(wxSize(typeWidth, -1));
 
     sizerType->Add(m_staticTextType, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
