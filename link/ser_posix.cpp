@@ -300,8 +300,6 @@ int ser_drain(SerPort* record, int display)
             continue;
         }
         if (outcome == ReadOutcome::Broken) {
-            if (display)
-                fputs("\n", stderr);
             SayReadError("%s: ser_drain(): read error: %s\n", progname, why.c_str());
             ClosePort(record);
             return -1;

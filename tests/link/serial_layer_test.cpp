@@ -241,6 +241,26 @@ TEST_F(SerialIoTest, UnpluggedAdapterFailsTheReadAndClosesThePort)
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ser_posix: ser_recv(): read error: ", 0), 0u);
 }
 
+TEST_F(SerialIoTest, UnpluggedAdapterEndsTheDrainListingWithTheReadError)
+{
+    Connect();
+    sim->Script('?', Answer({0x62}));
+    unsigned char request = '?';
+    ser_send(&link->m_port, &request, 1);
+    std::this_thread::sleep_for(100ms);
+    testing::internal::CaptureStderr();
+    auto result = std::async(std::launch::async, [&] { return ser_drain(&link->m_port, 1); });
+    std::this_thread::sleep_for(200ms);
+    sim->Unplug();
+    EXPECT_EQ(result.get(), -1);
+    EXPECT_EQ(link->m_port, kSerPortClosed);
+    const std::string listing = testing::internal::GetCapturedStderr();
+    const std::string expected = "drain>62 ser_posix: ser_drain(): read error: ";
+    EXPECT_EQ(listing.substr(0, expected.size()), expected);
+    EXPECT_EQ(listing.find("<drain"), std::string::npos);
+    EXPECT_EQ(listing.back(), '\n');
+}
+
 TEST_F(SimLinkTest, UnpluggedDuringARecordReadEndsTheCommandNotTheProgram)
 {
     escsim::State state = escsim::DefaultState();
