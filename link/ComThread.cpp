@@ -247,13 +247,18 @@ int ComThread::WriteEeprom(EEConfig_tag* record)
     }
 
     memcpy(buffer, record, kRecordSize);
+    int sent = 0;
     for (int i = 0; i < size; ++i) {
         SendByte(buffer[i]);
+        ++sent;
         unsigned char ack = 0;
         if (!ReadByte(ack))
             break;
         InformProgress_cb(100 * (i + 1) / size);
     }
     Drain();
-    return WriteEepromOk;
+    // A controller that stops acknowledging before it has the whole record
+    // holds a partly written one: that is no successful write. A missing
+    // acknowledgement of the very last byte still counts, every byte went out.
+    return sent == size ? WriteEepromOk : WriteEepromFailed;
 }

@@ -180,3 +180,43 @@ TEST(WriteEepromMemoryTest, WithoutWFails)
     EXPECT_EQ(link.progress, std::vector<int>{0});
     EXPECT_EQ(port.sent, (MemoryPort::Bytes{'W'}));
 }
+
+// The controller stops acknowledging after `acked` of its 386 record bytes.
+struct AckCase {
+    const char* name;
+    int acked;
+    int result;
+    size_t bytesSent;  // record bytes after 'W'
+};
+
+void PrintTo(const AckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WriteEepromAcknowledgementTest : public ::testing::TestWithParam<AckCase> {};
+
+TEST_P(WriteEepromAcknowledgementTest, OnlyAWholeRecordCountsAsWritten)
+{
+    int acks = 0;
+    const int acked = GetParam().acked;
+    MemoryPort port([&](const MemoryPort::Bytes& sent) -> MemoryPort::Bytes {
+        if (sent == MemoryPort::Bytes{'W'})
+            return {'w', 0x82, 0x01};  // 386
+        return acks++ < acked ? MemoryPort::Bytes{0x06} : MemoryPort::Bytes{};
+    });
+    char name[] = "mem";
+    RecordingLink link(9600, name);
+    ASSERT_EQ(link.ComOpen(), 1);
+    EEConfig_tag record{};
+    EXPECT_EQ(link.WriteEeprom(&record), GetParam().result);
+    EXPECT_EQ(port.sent.size(), 1u + GetParam().bytesSent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acknowledgements, WriteEepromAcknowledgementTest,
+    ::testing::Values(AckCase{"every_byte", 386, WriteEepromOk, 386},
+                      AckCase{"all_but_the_last_byte", 385, WriteEepromOk, 386},
+                      AckCase{"stops_after_100_bytes", 100, WriteEepromFailed, 101},
+                      AckCase{"none", 0, WriteEepromFailed, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
