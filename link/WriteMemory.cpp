@@ -81,7 +81,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
     unsigned char answer = 0;
     for (int read = 1;; ++read) {
         bool came = ReadByte(answer);
-        if (gAbortWorkerThread.load() == 1 || read == kFirstRecordWaits)
+        if (gAbortWorkerThread.load() == 1 || read == kFirstRecordWaits || m_port == kSerPortClosed)
             return ComError;
         if (came && answer == kReady)
             break;
@@ -117,7 +117,11 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         if (gAbortWorkerThread.load() == 1)
             return ComError;
         if (!came) {
-            if (last && recSize == kOldBootLoaderRecord) {
+            // A port that broke is no old boot loader keeping quiet: the
+            // serial layer has said why, and the write has failed.
+            if (m_port == kSerPortClosed) {
+                answer = kError;
+            } else if (last && recSize == kOldBootLoaderRecord) {
                 Say("Alter Bootlader Antwort von letzem Record fehlt nehme 'd' an...\n");
                 answer = kDone;
             } else {

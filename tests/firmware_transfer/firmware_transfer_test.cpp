@@ -530,3 +530,46 @@ INSTANTIATE_TEST_SUITE_P(Limits, ArgumentTest,
                                            RefusalCase{"largest_record", 3070, 0, 3070, WriteMemoryOk},
                                            RefusalCase{"one_byte_records", 1, 0, 1, WriteMemoryOk}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenPortCase {
+    const char* name;
+    std::vector<int> reads;
+    int recSize;
+    int result;
+    size_t sends;  // 'S' and the records sent
+    int readsTaken;
+};
+
+void PrintTo(const BrokenPortCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BrokenPortTest : public ::testing::TestWithParam<BrokenPortCase> {};
+
+// A port that breaks ends the write as failed at once: it is neither waited
+// on for eleven reads nor taken for an old boot loader's silent last record.
+TEST_P(BrokenPortTest, EndsTheWriteAsFailed)
+{
+    const BrokenPortCase& c = GetParam();
+    gAbortWorkerThread = 0;
+    ScriptedPort port(c.reads);
+    char name[] = "scripted";
+    ProgressLink link(115200, name);
+    ASSERT_EQ(link.ComOpen(), 1);
+    UpdateFile file(0, Pattern(10));
+    link.m_file = file.file;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, c.recSize), c.result);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(port.sends.size(), c.sends);
+    EXPECT_EQ(port.reads, c.readsTaken);
+    EXPECT_TRUE(link.progress.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, BrokenPortTest,
+    ::testing::Values(BrokenPortCase{"waiting_for_ready", {ScriptedPort::kBreak}, 2048, ComError, 1, 1},
+                      BrokenPortCase{"last_record_of_16", {'f', ScriptedPort::kBreak}, 16, kRejected, 2, 2},
+                      BrokenPortCase{"last_record_of_2048", {'f', ScriptedPort::kBreak}, 2048, kRejected, 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -37,16 +37,20 @@ int ScriptedPort::Send(SerPort*, const unsigned char* buf, int count)
     return 0;
 }
 
-int ScriptedPort::Recv(SerPort*, unsigned char* buf, int count)
+int ScriptedPort::Recv(SerPort* record, unsigned char* buf, int count)
 {
     ++s_current->reads;
+    if (*record == kSerPortClosed)
+        return -1;
     auto& script = s_current->m_reads;
     int next = kSilence;
     if (!script.empty()) {
         next = script.front();
         script.pop_front();
     }
-    if (next == kSilence || count < 1)
+    if (next == kBreak)
+        *record = kSerPortClosed;
+    if (next == kSilence || next == kBreak || count < 1)
         return -1;
     buf[0] = static_cast<unsigned char>(next);
     return 0;

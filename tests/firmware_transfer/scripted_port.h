@@ -1,7 +1,8 @@
 // An in-memory port in place of the serial layer whose reads follow a script:
-// each one-byte read takes the next entry, a byte or a silence (a time-out that
-// comes at once); after the script's end every read is silent. For the link's
-// logic where real time-outs are not the point.
+// each one-byte read takes the next entry, a byte, a silence (a time-out that
+// comes at once) or a break (the port fails and is closed, as when the adapter
+// is pulled; every later read fails too); after the script's end every read is
+// silent. For the link's logic where real time-outs are not the point.
 #pragma once
 
 #include "ser_posix.h"
@@ -12,6 +13,7 @@
 class ScriptedPort {
 public:
     static constexpr int kSilence = -1;
+    static constexpr int kBreak = -2;
     using Bytes = std::vector<unsigned char>;
 
     explicit ScriptedPort(std::vector<int> reads);  // puts itself into `serdev`
