@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/statbox.h>
 #include <wx/tooltip.h>
 
 #include <atomic>
@@ -51,6 +52,9 @@ public:
     using DialogComm::m_buttonCommHelp;
     using DialogComm::m_buttonCommOk;
     using DialogComm::m_choiceComPort;
+    using DialogComm::m_sdbSizerComm;
+    using DialogComm::m_staticTextInterfaceName;
+    using DialogComm::m_staticTextInterfaceSelection;
     using DialogComm::m_textCtrlConn;
 
     void Click(wxButton* button) { Press(button); }
@@ -412,6 +416,66 @@ TEST_F(ConnectionDialog, LayoutOfThisProgram)
         EXPECT_EQ(dialog->m_buttonCommHelp, nullptr);
         EXPECT_EQ(dialog->FindWindow(wxID_HELP), nullptr);
     }
+}
+
+TEST_F(ConnectionDialog, ControlsSitInTheCommunicationBoxInOrder)
+{
+    DialogProbe* dialog = Open();
+    auto* box = dynamic_cast<wxStaticBoxSizer*>(dialog->GetSizer());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetOrientation(), wxVERTICAL);
+    EXPECT_EQ(box->GetStaticBox()->GetLabel(), "Communication");
+    EXPECT_EQ(dialog->m_staticTextInterfaceName->GetLabel(), "Interface name");
+    EXPECT_EQ(dialog->m_staticTextInterfaceSelection->GetLabel(), "Interface Selection");
+    EXPECT_FALSE(dialog->m_textCtrlConn->IsMultiLine());
+
+    auto* grid = dynamic_cast<wxFlexGridSizer*>(box->GetItem(3)->GetSizer());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetRows(), 2);
+    EXPECT_EQ(grid->GetCols(), 2);
+    EXPECT_EQ(grid->GetVGap(), 0);
+    EXPECT_EQ(grid->GetHGap(), 0);
+
+    struct Placement {
+        const char* what;
+        wxSizerItem* item;
+        wxObject* holds;
+        int proportion;
+        int flags;  // sides with a border of 5, and wxEXPAND
+    };
+    auto itemOf = [](wxSizer* sizer, size_t index) { return sizer->GetItem(index); };
+    const Placement placements[] = {
+        {"name label", itemOf(box, 0), dialog->m_staticTextInterfaceName, 0, wxTOP | wxRIGHT | wxLEFT},
+        {"name field", itemOf(box, 1), dialog->m_textCtrlConn, 0, wxEXPAND | wxBOTTOM | wxRIGHT | wxLEFT},
+        {"selection label", itemOf(box, 2), dialog->m_staticTextInterfaceSelection, 0, wxALL},
+        {"port grid", itemOf(box, 3), grid, 1, wxEXPAND},
+        {"buttons", itemOf(box, 4), dialog->m_sdbSizerComm, 1, wxEXPAND},
+        {"port list", itemOf(grid, 0), dialog->m_choiceComPort, 0, wxALL},
+        {"check", itemOf(grid, 1), dialog->m_buttonCheck, 0, wxALL},
+    };
+    EXPECT_EQ(box->GetItemCount(), 5u);
+    EXPECT_EQ(grid->GetItemCount(), 2u);
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.what);
+        ASSERT_NE(p.item, nullptr);
+        wxObject* held = p.item->IsWindow() ? static_cast<wxObject*>(p.item->GetWindow())
+                                            : static_cast<wxObject*>(p.item->GetSizer());
+        EXPECT_EQ(held, p.holds);
+        EXPECT_EQ(p.item->GetProportion(), p.proportion);
+        EXPECT_EQ(p.item->GetFlag() & (wxALL | wxEXPAND), p.flags);
+        if (p.flags & wxALL)
+            EXPECT_EQ(p.item->GetBorder(), 5);
+    }
+}
+
+// Typing in the field is taken by the dialog and goes no further.
+TEST_F(ConnectionDialog, TypingInTheFieldIsHandledAndNotPassedOn)
+{
+    DialogProbe* dialog = Open();
+    wxCommandEvent typed(wxEVT_TEXT, dialog->m_textCtrlConn->GetId());
+    typed.SetEventObject(dialog->m_textCtrlConn);
+    EXPECT_TRUE(dialog->m_textCtrlConn->GetEventHandler()->ProcessEvent(typed));
+    EXPECT_FALSE(typed.GetSkipped());
 }
 
 TEST_F(ConnectionDialog, HelpButtonDoesNothing)

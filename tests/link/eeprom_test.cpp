@@ -1,6 +1,7 @@
 #include "link_fixture.h"
 #include "memory_port.h"
 
+#include <algorithm>
 #include <cstring>
 
 using escsim::Answer;
@@ -220,3 +221,28 @@ INSTANTIATE_TEST_SUITE_P(
                       AckCase{"stops_after_100_bytes", 100, WriteEepromFailed, 101},
                       AckCase{"none", 0, WriteEepromFailed, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without a window to move a gauge, the link's own progress report is a
+// console line in the configuration program and nothing in the updater.
+TEST(ProgressReportTest, BaseReportPrintsPercentLinesInTheConfigurationProgramOnly)
+{
+    MemoryPort port([](const MemoryPort::Bytes& sent) -> MemoryPort::Bytes {
+        if (sent == MemoryPort::Bytes{'W'})
+            return {'w', 0x82, 0x01};  // 386
+        return {0x06};
+    });
+    char name[] = "mem";
+    ComThread link(9600, name);
+    ASSERT_EQ(link.ComOpen(), 1);
+    EEConfig_tag record{};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link.WriteEeprom(&record), WriteEepromOk);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    if (kFlashpadLink) {
+        EXPECT_EQ(printed, "");
+    } else {
+        EXPECT_EQ(printed.substr(0, 18), "percent0\npercent0\n");
+        EXPECT_EQ(printed.substr(printed.size() - 21), "percent99\npercent100\n");
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 386);
+    }
+}
