@@ -42,6 +42,9 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
     m_textCtrlType->SetEditable(false);
 
     m_checkBoxSaveConfig->SetValue(false);
+    // The keyboard starts at the first control: Space connects, Tab reaches
+    // the other buttons and the check box in their row.
+    m_buttonConnect->SetFocus();
 
     Connect(SerialErrorPopupEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnShowErrorSerialEvent));
     Connect(GaugeProcessUpdateEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnUpdateProcessGaugeEvent));
@@ -119,10 +122,20 @@ void FW_MainFrame::OnMenuExitClicked(wxCommandEvent&)
         Close(true);
 }
 
-void FW_MainFrame::OnButtonExitClicked(wxCommandEvent& event)
+void FW_MainFrame::OnButtonExitClicked(wxCommandEvent&)
 {
+    // Set before asking, so that a login wait or firmware write stops even
+    // when the answer is No.
     gAbortWorkerThread = 1;
-    OnMenuExitClicked(event);
+    if (AskWithoutParent("Do you really want to Exit?", "Exit")) {
+        Close(true);
+        return;
+    }
+    // No, and no job that polls the byte is running (m_cmd is 0 once a job is
+    // past its login wait or its write): the stop request is withdrawn, else
+    // the next firmware write would stop before its first record.
+    if (m_cmd == 0)
+        gAbortWorkerThread = 0;
 }
 
 void FW_MainFrame::OnMenuConnection(wxCommandEvent&)

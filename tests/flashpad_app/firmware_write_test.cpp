@@ -94,6 +94,20 @@ TEST_F(FirmwareWriteTest, ConnectBackupUpdateAndRestore)
     EXPECT_EQ(frame->m_gaugeProgress->GetValue(), 100);
 }
 
+TEST_F(FirmwareWriteTest, QuitAnsweredNoLeavesTheNextWriteAlone)
+{
+    StartConnected();
+    const std::string image = PatternImage(3000);
+    frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), image), false);
+    frame->m_buttonUpdate->Enable();
+    boxes->Answer(wxID_NO);
+    Click(frame->m_buttonQuit);
+    UpdateAndSettle();
+
+    EXPECT_EQ(frame->m_result.load(), WriteMemoryOk);
+    EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), image);
+}
+
 // The file version and the boot loader choose where the image starts in the
 // file and how large the records are; the controller must end up with the
 // image at 0x1000 in every case.

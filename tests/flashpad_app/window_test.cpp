@@ -60,7 +60,7 @@ TEST_F(FlashpadAppTest, ExitAndQuitAskFirst)
     }
     PumpEvents();
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(gAbortWorkerThread.load(), 1);  // Quit stops a waiting job even on No
+    EXPECT_EQ(gAbortWorkerThread.load(), 0);  // no job ran: nothing left to stop
 
     boxes->Answer(wxID_YES);
     Menu(frame, "File", "Exit");
@@ -80,6 +80,21 @@ TEST_F(FlashpadAppTest, QuitWhileWaitingForTheControllerEndsTheWait)
     PumpUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(10));
     EXPECT_TRUE(wxTopLevelWindows.empty());
     frame = nullptr;
+}
+
+TEST_F(FlashpadAppTest, QuitAnsweredNoStillEndsTheWaitForTheController)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.powerOnDelayMs = -1;
+    StartController(state);
+    OpenWindow();
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsWorkerRunning(); }));
+    boxes->Answer(wxID_NO);
+    Click(frame->m_buttonQuit);
+    ASSERT_TRUE(Settle(300, 10000));
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->m_result.load(), LoginFailed);
 }
 
 TEST_F(FlashpadAppTest, HelpAndConnectionMenus)
