@@ -1,6 +1,5 @@
 // The updater's application: shows the main window and, when started with an
 // update file, takes that file and starts connecting at once.
-#include "AutomatedUpdate.h"
 #include "MainFrame.h"
 #include "resources.h"
 
@@ -22,8 +21,6 @@ bool MyApp::OnInit()
     frame->SetIcon(LoadFrameIcon());
     SetTopWindow(frame);
     frame->Show(true);
-
-    StartAutomatedUpdateIfAsked(frame);
 
     if (argc > 1)
         frame->SetFilePath(argv[1], true);

@@ -130,8 +130,6 @@ protected:
     char m_path[256] = {};
 
 private:
-    friend class AutomatedUpdate;
-
     void RunFirmwareWrite(class SerCommunication& link, int& result);
     void DisableControlsButConnect();
 

@@ -76,7 +76,7 @@ bool XKeyboard::FocusWindow(const std::string& title)
     return true;
 }
 
-void XKeyboard::Press(const std::string& keysymName, bool control)
+void XKeyboard::Press(const std::string& keysymName, unsigned modifiers)
 {
     Display* display = m_impl->display;
     auto key = [&](KeySym sym, bool down) {
@@ -84,11 +84,18 @@ void XKeyboard::Press(const std::string& keysymName, bool control)
         XSync(display, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     };
-    KeySym sym = XStringToKeysym(keysymName.c_str());
-    if (control)
-        key(XK_Control_L, true);
+    const KeySym held[] = {
+        static_cast<KeySym>((modifiers & kControl) ? XK_Control_L : NoSymbol),
+        static_cast<KeySym>((modifiers & kShift) ? XK_Shift_L : NoSymbol),
+        static_cast<KeySym>((modifiers & kAlt) ? XK_Alt_L : NoSymbol),
+    };
+    for (KeySym modifier : held)
+        if (modifier != NoSymbol)
+            key(modifier, true);
+    const KeySym sym = XStringToKeysym(keysymName.c_str());
     key(sym, true);
     key(sym, false);
-    if (control)
-        key(XK_Control_L, false);
+    for (KeySym modifier : held)
+        if (modifier != NoSymbol)
+            key(modifier, false);
 }

@@ -1,5 +1,6 @@
 // Typing into another program's window on the X display, as a user would:
-// XTest key events to the top-level window with a given title.
+// XTest key events to the top-level window with a given title. The XTest
+// library is loaded at run time; its development files need not be installed.
 #pragma once
 
 #include <string>
@@ -18,9 +19,12 @@ public:
     // false while there is none.
     bool FocusWindow(const std::string& title);
 
+    // Modifier keys held while a key is pressed; combine with |.
+    enum Modifier : unsigned { kNone = 0, kControl = 1, kShift = 2, kAlt = 4 };
+
     // Presses and releases a key given by its X keysym name ("Tab",
-    // "Return", "space", "q"), with Control held when asked.
-    void Press(const std::string& keysymName, bool control = false);
+    // "Return", "space", "q"), with the given modifiers held.
+    void Press(const std::string& keysymName, unsigned modifiers = kNone);
 
 private:
     struct Impl;

@@ -2,12 +2,16 @@
 // trying the programs without hardware and for end-to-end runs.
 //
 //   esc-sim [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]
+//           [--update-file FOLDER]
 //
 // Prints the terminal's path on the first line of its output, writes a serial
 // device map naming it NAME (default COM7) when --map is given, and answers
 // until it is interrupted. --line-rate paces the line like a serial line at
-// that rate (a pseudo-terminal passes bytes at once).
+// that rate (a pseudo-terminal passes bytes at once). --update-file writes an
+// update file made for this controller, with a newer firmware version, into
+// FOLDER and prints its path.
 #include "sim_controller.h"
+#include "sim_update_file.h"
 
 #include <atomic>
 #include <csignal>
@@ -28,15 +32,35 @@ void OnSignal(int)
 
 int Usage(const char* self)
 {
-    fprintf(stderr, "usage: %s [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]\n", self);
+    fprintf(stderr,
+            "usage: %s [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]"
+            " [--update-file FOLDER]\n",
+            self);
     return 2;
 }
 
 }  // namespace
 
+// Writes a sample update file for `controller` into `folder`; returns its
+// path, or an empty text when it cannot be written.
+std::string WriteSampleUpdateFile(const escsim::State& controller, const std::string& folder)
+{
+    const std::string path = folder + "/" + escsim::UpdateFileName(controller, "esc-sim-");
+    const escsim::Bytes file =
+        escsim::UpdateFile(controller, escsim::NewerVersion(controller), escsim::PatternImage(9000));
+    FILE* out = fopen(path.c_str(), "wb");
+    if (!out)
+        return {};
+    const bool whole = fwrite(file.data(), 1, file.size(), out) == file.size();
+    if (fclose(out) != 0 || !whole)
+        return {};
+    return path;
+}
+
 int main(int argc, char** argv)
 {
     std::string mapFile;
+    std::string updateFileFolder;
     std::string comName = "COM7";
     escsim::State state = escsim::DefaultState();
     for (int i = 1; i < argc; ++i) {
@@ -53,6 +77,8 @@ int main(int argc, char** argv)
             state.settings.powerOnDelayMs = atoi(v);
         else if (arg == "--line-rate" && (v = value()))
             state.settings.lineBaud = strtol(v, nullptr, 10);
+        else if (arg == "--update-file" && (v = value()))
+            updateFileFolder = v;
         else
             return Usage(argv[0]);
     }
@@ -69,6 +95,15 @@ int main(int argc, char** argv)
         }
         printf("serial device map %s: %s -> %s\n", mapFile.c_str(), comName.c_str(), sim.PortPath().c_str());
     }
+    if (!updateFileFolder.empty()) {
+        const std::string path = WriteSampleUpdateFile(state, updateFileFolder);
+        if (path.empty()) {
+            fprintf(stderr, "esc-sim: cannot write an update file into %s\n", updateFileFolder.c_str());
+            return 1;
+        }
+        printf("update file %s\n", path.c_str());
+    }
+
     fflush(stdout);
 
     size_t shown = 0;

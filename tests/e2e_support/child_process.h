@@ -1,0 +1,46 @@
+// A real program started as a child process of the test, its output in files.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+class ChildProcess {
+public:
+    // Starts `args` (the program first, looked up in PATH when it has no
+    // slash) with the test's environment plus `extraEnv` ("NAME=value", these
+    // win over the inherited ones), standard output and error written to
+    // `outFile` and `errFile`. `extraFd`, when not -1, becomes the child's
+    // descriptor 3.
+    ChildProcess(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+                 const std::string& outFile, const std::string& errFile, int extraFd = -1);
+    // Ends a child still running: SIGTERM, then SIGKILL after 5 s.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+
+    // The exit status once the child has ended within `timeout` (128 + the
+    // signal when a signal ended it), else -1.
+    int WaitForExit(std::chrono::milliseconds timeout);
+
+private:
+    pid_t m_pid = -1;
+    bool m_ended = false;
+};
+
+// Polls `done` every 20 ms until it holds (true) or `timeout` has passed (false).
+template <typename Condition>
+bool WaitUntil(Condition done, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}

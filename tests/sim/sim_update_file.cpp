@@ -1,0 +1,44 @@
+#include "sim_update_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace escsim {
+
+std::string UpdateFileName(const State& controller, const std::string& prefix)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "%d#%10.10X.vkf", static_cast<int>(controller.hw.SN),
+                  static_cast<unsigned>(controller.hw.ID));
+    return prefix + name;
+}
+
+Bytes PatternImage(size_t size)
+{
+    Bytes image(size);
+    for (size_t i = 0; i < size; ++i)
+        image[i] = static_cast<uint8_t>((i * 131 + i / 7) & 0xFF);
+    return image;
+}
+
+Bytes UpdateFile(const State& controller, uint32_t version, const Bytes& image)
+{
+    FW_Header_tag header = controller.fw;
+    header.ID = controller.hw.ID;
+    header.SN = controller.hw.SN;
+    header.Version = version;
+    header.Size = static_cast<uint32_t>(image.size());
+
+    Bytes file(kUpdateHeaderArea + image.size(), 0xFF);
+    std::memcpy(file.data(), &header, sizeof header);
+    std::copy(image.begin(), image.end(), file.begin() + kUpdateHeaderArea);
+    return file;
+}
+
+uint32_t NewerVersion(const State& controller)
+{
+    return controller.fw.Version + 1700;
+}
+
+}  // namespace escsim
