@@ -4,6 +4,7 @@
 
 #include "NumberText.h"
 #include "PresetTable.h"
+#include "RecordToControls.h"
 
 namespace {
 
@@ -86,17 +87,6 @@ void StoreStartPwm(const ControlValues& c, EEConfig_tag& rec)
     if (c.spinCtrlMinStartPwm > rec.MaxStartPwm)
         x = rec.MaxStartPwm * 10;
     rec.MinStartPwm = static_cast<uint8_t>(x);
-}
-
-// The governor selection the record stands for, as the RPM-Control radio box
-// shows it; -1 when its DisableGovMode has no item.
-int RecordedRpmSelection(const EEConfig_tag& rec)
-{
-    if (rec.DisableGovMode == 1)
-        return 0;
-    if (rec.DisableGovMode == 0)
-        return rec.KMotor == 0 ? 1 : 2;
-    return -1;
 }
 
 // "Motor const." shows the record's KMotorExt, and a new governor choice
@@ -185,7 +175,7 @@ void StoreTorque(ControlValues& c, EEConfig_tag& rec)
 ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec)
 {
     ControlsToRecordResult result;
-    const int recordedRpm = RecordedRpmSelection(rec);
+    const int recordedRpm = RpmControlSelection(rec);
 
     rec.Autotiming = c.checkBoxAutotiming ? 1 : 0;
     if (c.choiceTiming >= 0)

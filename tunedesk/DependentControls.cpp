@@ -104,9 +104,14 @@ void OnTorqueTypeToggled(ControlValues& c)
     c.spinCtrlMinCurrentEnabled = c.checkBoxTorqueType;
 }
 
+bool UsesMultiChannel(int sigInType)
+{
+    return sigInType != 0;
+}
+
 void OnSigInTypeChanged(ControlValues& c)
 {
-    c.multiChannelEnabled = c.choiceSigInType != 0;
+    c.multiChannelEnabled = UsesMultiChannel(c.choiceSigInType);
 }
 
 int HundredthsRangeMin(int integerPart)
@@ -136,9 +141,9 @@ int CorrectSpinOffset(ControlValues& c)
     return 0;
 }
 
-std::string BecSliderText(int sliderValue)
+std::string BecVoltageText(int tenths)
 {
-    return FormatFixed2(sliderValue / 10.0);
+    return FormatFixed2(tenths / 10.0);
 }
 
 std::optional<double> EstimateRpm(int poles, int pinionTeeth, int mainGearTeeth, int stickRange,

@@ -32,7 +32,8 @@ void OnRpmControlChanged(ControlValues& c);
 bool OnGovStoreTeachedInToggled(ControlValues& c, EEConfig_tag& rec);
 void OnTorqueTypeToggled(ControlValues& c);
 // "Com-Type": the multi-channel controls are used by every type but the
-// first.
+// first ("PPM(Std.)").
+bool UsesMultiChannel(int sigInType);
 void OnSigInTypeChanged(ControlValues& c);
 
 // The hundredths of a calibration value carry its sign only while the whole
@@ -44,8 +45,9 @@ int HundredthsRangeMin(int integerPart);
 int CorrectSpinGain(ControlValues& c);
 int CorrectSpinOffset(ControlValues& c);
 
-// The BEC voltage text for a slider position in tenths of a volt.
-std::string BecSliderText(int sliderValue);
+// The BEC voltage text for a value in tenths of a volt (the slider position
+// or the record's BecVoltage).
+std::string BecVoltageText(int tenths);
 
 // The motor speed estimate of "Calculate": nothing when the pole count is odd
 // or 0 (or, which its spin does not allow, the main gear has no teeth).

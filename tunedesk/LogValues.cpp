@@ -9,20 +9,21 @@ double Hundredths(uint16_t v) { return v / 100.0; }
 double Whole(uint16_t v) { return v; }
 double PwmPercent(uint16_t v) { return v * 100.0 / 16384; }
 
+// A logged pair holds values once its minimum is at or below its maximum.
+bool HoldsValues(uint16_t min, uint16_t max)
+{
+    return min <= max;
+}
+
 // A logged unsigned pair, converted when it holds values.
 void ShowPair(uint16_t min, uint16_t max, double (*convert)(uint16_t), std::string& minText, std::string& maxText)
 {
     minText.clear();
     maxText.clear();
-    if (min <= max) {
+    if (HoldsValues(min, max)) {
         minText = FormatFixed2(convert(min));
         maxText = FormatFixed2(convert(max));
     }
-}
-
-bool HoldsValues(uint16_t min, uint16_t max)
-{
-    return min <= max;
 }
 
 // Internal resistance in milliohms from the voltage and current spans, both in

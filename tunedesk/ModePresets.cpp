@@ -142,7 +142,7 @@ ModeSwitchPlan PlanModeSwitch(const EEConfig_tag& rec, int item)
     const uint8_t current = rec.ProgrammedMode;
     // Helicopter presets need the throttle positions taught again unless the
     // controller comes from a mode that uses the same ones.
-    const bool throttleKnown = current == 0x71 || current == 0x72 || current == 0x73 || current == 0x75;
+    const bool throttleKnown = IsHelicopterModeCode(current) || current == 0x75;  // or "(Plane)Motor"
     switch (item) {
     case 0:
         plan.question = ModeQuestions::kExtGov;

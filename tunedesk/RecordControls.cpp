@@ -68,7 +68,7 @@ int Velkor_ConfigMainFrame::CorrectSpinOffset()
 
 void Velkor_ConfigMainFrame::onBecSlider(wxScrollEvent&)
 {
-    UpdateControls(*this, [](ControlValues& c) { c.textCtrlBecVoltage = BecSliderText(c.sliderBecVoltage); });
+    UpdateControls(*this, [](ControlValues& c) { c.textCtrlBecVoltage = BecVoltageText(c.sliderBecVoltage); });
 }
 
 void Velkor_ConfigMainFrame::OnRadioBoxPowerCutClicked(wxCommandEvent&)
@@ -182,10 +182,7 @@ void Velkor_ConfigMainFrame::OnSpinCtrlIOffsetFractUpdated(wxSpinEvent&)
 
 void Velkor_ConfigMainFrame::OnSigInTypeChoice(wxCommandEvent&)
 {
-    if (m_choiceSigInType->GetSelection() == 0)
-        DisableMultiChannelFunc();
-    else
-        EnableMultiChannelFunc();
+    UpdateControls(*this, OnSigInTypeChanged);
 }
 
 void Velkor_ConfigMainFrame::OnCheckBoxLockSetupClicked(wxCommandEvent&) {}
@@ -207,9 +204,6 @@ void Velkor_ConfigMainFrame::onChoiceRpmSi(wxCommandEvent&)
 {
     UpdateControls(*this, [&](ControlValues& c) { ShowSpinSpeed(m_config, c); });
 }
-
-// The telemetry choice takes effect when the record is written or saved.
-void Velkor_ConfigMainFrame::OnChoiceTeleType(wxCommandEvent& event) { event.Skip(); }
 
 // --- Menu -------------------------------------------------------------------
 

@@ -35,9 +35,11 @@ void ShowTiming(const EEConfig_tag& rec, ControlValues& c)
 
 void ShowCellCount(const EEConfig_tag& rec, ControlValues& c)
 {
+    // Item 0 is "Auto", items 1 to 12 are 4 to 15 cells; a count of 3 also
+    // lands on "Auto".
     if (rec.LiCellCount == 0 || rec.LiCellCount == 0xFF)
         c.choiceCellCount = 0;
-    else if (rec.LiCellCount >= 4)  // items 1 to 12 are 4 to 15 cells
+    else
         SelectIfValid(c.choiceCellCount, rec.LiCellCount - 3, ChoiceItems::kCellCount);
 }
 
@@ -120,10 +122,7 @@ void ShowStartPwm(const EEConfig_tag& rec, ControlValues& c)
 
 void ShowGovernor(const EEConfig_tag& rec, ControlValues& c)
 {
-    if (rec.DisableGovMode == 0)
-        c.radioBoxRpm = rec.KMotor == 0 ? 1 : 2;
-    else if (rec.DisableGovMode == 1)
-        c.radioBoxRpm = 0;
+    SelectIfValid(c.radioBoxRpm, RpmControlSelection(rec), ChoiceItems::kRpm);
     OnRpmControlChanged(c);
 
     c.checkBoxGovStoreTeachedIn = rec.KMotor > 1;
@@ -164,14 +163,14 @@ void ShowComOptions(const EEConfig_tag& rec, ControlValues& c)
 {
     c.spinCtrlId1 = SpinRanges::kId.Clamp(rec.ID1);
     c.spinCtrlId2 = SpinRanges::kId.Clamp(rec.ID2);
-    c.multiChannelEnabled = rec.SigInType != 0;
+    c.multiChannelEnabled = UsesMultiChannel(rec.SigInType);
     SelectIfValid(c.choiceSigInType, rec.SigInType, ChoiceItems::kSigInType);
 }
 
 void ShowBec(const EEConfig_tag& rec, ControlValues& c)
 {
     c.becEnabled = rec.BecVoltage != 0;
-    c.textCtrlBecVoltage = rec.BecVoltage != 0 ? FormatFixed2(rec.BecVoltage / 10.0) : std::string();
+    c.textCtrlBecVoltage = rec.BecVoltage != 0 ? BecVoltageText(rec.BecVoltage) : std::string();
     c.sliderBecVoltage = SpinRanges::kBecVoltage.Clamp(rec.BecVoltage);
 }
 
@@ -226,6 +225,15 @@ int ModeSettingSelection(uint8_t programmedMode)
     if (SticksNotTaught(programmedMode))
         return kFreeModeItem;
     return ModeIndexOfCode(programmedMode);
+}
+
+int RpmControlSelection(const EEConfig_tag& rec)
+{
+    if (rec.DisableGovMode == 1)
+        return 0;
+    if (rec.DisableGovMode == 0)
+        return rec.KMotor == 0 ? 1 : 2;
+    return -1;
 }
 
 int ClassifyThrottleResponse(uint8_t programmedMode, uint8_t softAccel, uint8_t softBlending)

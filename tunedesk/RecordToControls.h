@@ -21,3 +21,8 @@ int ClassifyThrottleResponse(uint8_t programmedMode, uint8_t softAccel, uint8_t 
 
 // The mode radio item of a ProgrammedMode, or -1 when no item fits.
 int ModeSettingSelection(uint8_t programmedMode);
+
+// The "RPM-Control" item a record stands for: "Off" when DisableGovMode is 1;
+// with 0, "Gov.(Heli) " for a KMotor of 0 and "Gov. store(Heli)" otherwise;
+// -1 for any other DisableGovMode.
+int RpmControlSelection(const EEConfig_tag& rec);

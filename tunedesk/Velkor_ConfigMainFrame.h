@@ -142,10 +142,6 @@ protected:
     void OnButtonConnectClicked(wxCommandEvent& event) override;
     void OnButtonWriteClicked(wxCommandEvent& event) override;
 
-    // Spelt differently from the layout's onChoiceTeleType: the telemetry
-    // choice keeps the layout's default handler.
-    void OnChoiceTeleType(wxCommandEvent& event);
-
     // The worker's events.
     void OnThreadEndEvent(wxCommandEvent& event);
     void OnProcessGaugeEvent(wxCommandEvent& event);

@@ -36,9 +36,9 @@ TEST(RpmEstimate, ImpossiblePoleCountKeepsTheText)
 
 TEST(BecSlider, ShowsVolts)
 {
-    EXPECT_EQ(BecSliderText(50), "5.00");
-    EXPECT_EQ(BecSliderText(84), "8.40");
-    EXPECT_EQ(BecSliderText(48), "4.80");
+    EXPECT_EQ(BecVoltageText(50), "5.00");
+    EXPECT_EQ(BecVoltageText(84), "8.40");
+    EXPECT_EQ(BecVoltageText(48), "4.80");
 }
 
 TEST(Calibration, HundredthsCarryTheSignOnlyBelowOneAmpere)

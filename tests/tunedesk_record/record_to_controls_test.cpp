@@ -84,7 +84,7 @@ TEST(RecordToControls, CellCountAndTiming)
     before.choiceCellCount = 5;
     before.choiceTiming = 1;
     before.checkBoxAutotiming = true;
-    for (auto [cells, item] : {std::pair{0, 0}, {255, 0}, {4, 1}, {6, 3}, {15, 12}, {16, 5}, {3, 5}, {1, 5}}) {
+    for (auto [cells, item] : {std::pair{0, 0}, {255, 0}, {4, 1}, {6, 3}, {15, 12}, {16, 5}, {3, 0}, {2, 5}, {1, 5}}) {
         const Shown s = Show([&](EEConfig_tag& r) { r.LiCellCount = uint8_t(cells); }, before);
         EXPECT_EQ(s.c.choiceCellCount, item) << cells;
     }
