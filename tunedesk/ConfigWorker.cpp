@@ -26,6 +26,10 @@ void Velkor_ConfigMainFrame::StartJob(int job)
     // The earlier worker has passed every wait without a time limit once the
     // window is idle; after this join nothing else reads the job's copies.
     WaitAndDeleteWorker();
+    // A connect starts at 9600. A connect pressed while the previous one was
+    // still agreeing on a faster rate finds that rate stored by now.
+    if (job == kJobConnect)
+        m_baudRate = 9600;
 
     gAbortWorkerThread = 0;
     m_jobNumber = job;

@@ -2,7 +2,9 @@
 // open, a connect called off while it waits for the controller, and Exit.
 #include "app_fixture.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -127,6 +129,30 @@ TEST_F(AppTest, ConnectPressedAgainWhileWaitingCallsTheConnectOff)
     ASSERT_TRUE(WaitForState(kConnectFailed, std::chrono::seconds(10))) << State();
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
     EXPECT_EQ(frame->m_jobNumber, kJobIdle);
+}
+
+// Connect pressed again right after the login of a connect: the new one
+// waits for the old one to end, which has agreed on a faster rate by then,
+// and still opens the port at 9600.
+TEST_F(AppTest, ConnectPressedWhileTheLastOneAgreesOnItsRateStartsAt9600)
+{
+    StartController();
+    OpenWindow();
+    HoldAt(escsim::kBaudRequest);
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(WaitForState("connecting... please wait...\n")) << State();
+
+    // The click below blocks until the first connect has ended.
+    std::thread releaser([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Release();
+    });
+    Click(frame->m_buttonConnect);
+    releaser.join();
+    EXPECT_EQ(frame->m_baudRate, 9600u);
+
+    ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+    EXPECT_EQ(frame->m_baudRate, 57600u);
 }
 
 TEST_F(AppTest, ExitAnsweredNoStopsAWaitingConnectAndKeepsTheWindow)
