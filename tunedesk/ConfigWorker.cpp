@@ -110,6 +110,8 @@ int Velkor_ConfigMainFrame::DoStateMachine()
     link->m_frame = this;
 
     int result = LoginFailed;
+    // The window counts as idle from here on and may start the next job.
+    bool windowIdle = false;
     if (link->ComOpen() == -1) {
         PostWorkerEvent(this, SerialErrorPopupEvent, 0);
     } else if (input.job == kJobReadRecord) {
@@ -124,6 +126,7 @@ int Velkor_ConfigMainFrame::DoStateMachine()
         if (link->Login() == LoginOk) {
             m_jobResult = Connecting;
             m_jobNumber = kJobIdle;
+            windowIdle = true;
             PostWorkerEvent(this, ThreadEndEvent, Connecting);
 
             int agreed = link->ChangeBaudTarget();
@@ -152,7 +155,10 @@ int Velkor_ConfigMainFrame::DoStateMachine()
     link->ComClose();
     link.reset();
 
-    m_jobNumber = kJobIdle;
+    // A job that the window started after the login keeps its number, so
+    // this end event arrives as an out-of-date one.
+    if (!windowIdle)
+        m_jobNumber = kJobIdle;
     m_jobResult = result;
     PostWorkerEvent(this, ThreadEndEvent, result, std::move(outcome));
     return result;

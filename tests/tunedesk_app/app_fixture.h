@@ -33,6 +33,7 @@ public:
     using MainFrame::m_panelSpecial;
     using MainFrame::m_spinCtrlId1;
     using MainFrame::m_spinCtrlPpmPeriod;
+    using MainFrame::m_textCtrlBatteryLows;
     using MainFrame::m_textCtrlConnection;
     using MainFrame::m_textCtrlFwVersion;
     using MainFrame::m_textCtrlSerialNr;
@@ -48,6 +49,7 @@ public:
     using Velkor_ConfigMainFrame::m_logo;
     using Velkor_ConfigMainFrame::m_presets;
     using Velkor_ConfigMainFrame::m_typeText;
+    using RThread::IsWorkerRunning;
 
     void ChooseMenu(void (Velkor_ConfigMainFrame::*handler)(wxCommandEvent&))
     {

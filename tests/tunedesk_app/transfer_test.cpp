@@ -84,6 +84,40 @@ TEST_F(AppTest, AnEditWhileWriteRunsStaysInTheWindowAndIsNotSent)
     EXPECT_EQ(frame->m_config.BattLow, before + 9);
 }
 
+// Write pressed while a reconnect still reads the controller: the connect
+// ends while Write's record-marker warning is open, and its result, already
+// out of date, must not replace the edits that Write sends.
+TEST_F(AppTest, WriteDuringAReconnectSendsTheEditsNotTheReconnectsRecord)
+{
+    escsim::State state = escsim::DefaultState();
+    state.eeprom.CRC = 0x1234;  // Write warns once about the marker
+    StartController(state);
+    OpenWindow();
+    ConnectOk();
+
+    HoldAt(escsim::kBaudRequest);
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(WaitForState("connecting... please wait...\n")) << State();
+
+    frame->m_textCtrlBatteryLows->ChangeValue("42");
+    answers.onDialog = [this](wxDialog*) {
+        Release();
+        PumpUntil([this] { return !frame->IsWorkerRunning(); }, std::chrono::seconds(10));
+        PumpFor(std::chrono::milliseconds(100));
+        return -1;
+    };
+    Click(frame->m_buttonWrite);
+    answers.onDialog = nullptr;
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].message, " Wrong Signature!");
+
+    ASSERT_TRUE(WaitForState(kWritten)) << State();
+    const EEConfig_tag sent = RecordOf(sim->Snapshot().lastWrite);
+    EXPECT_EQ(sent.BattLow, 42);
+    EXPECT_EQ(sent.CRC, kRecordMarker);
+    EXPECT_EQ(frame->m_config.BattLow, 42);
+}
+
 struct TransferFailure {
     const char* name;
     uint8_t command;
