@@ -205,8 +205,13 @@ int ComThread::ReadEeprom(EEConfig_tag* record)
         return ReadEepromFailed;
     }
     for (int i = 0; i < kRecordSize; ++i) {
-        if (!ReadByte(buffer[i]))
-            break;  // the rest stays zero; the caller's record checks decide
+        if (!ReadByte(buffer[i])) {
+            // A record cut short is no record: taking it would back up, show
+            // or later write back zeros in place of the missing bytes.
+            InformProgress_cb(0);
+            Drain();
+            return ReadEepromFailed;
+        }
         InformProgress_cb(100 * i / kRecordSize);
     }
     Drain();

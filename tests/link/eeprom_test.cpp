@@ -35,7 +35,7 @@ TEST_F(SimLinkTest, ReadEepromCopiesTheRecordAndReportsProgress)
     EXPECT_TRUE(std::is_sorted(link->progress.begin(), link->progress.end()));
 }
 
-TEST_F(SimLinkTest, ReadEepromShortAnswerLeavesZerosAfterTheLastByte)
+TEST_F(SimLinkTest, ReadEepromShortAnswerFailsAndLeavesTheRecord)
 {
     Connect();
     Bytes answer{'r'};
@@ -44,11 +44,9 @@ TEST_F(SimLinkTest, ReadEepromShortAnswerLeavesZerosAfterTheLastByte)
     sim->Script('R', Answer(answer));
     EEConfig_tag record;
     memset(&record, 0xEE, sizeof record);
-    EXPECT_EQ(link->ReadEeprom(&record), ReadEepromOk);
-    const Bytes got = RecordBytes(record);
-    EXPECT_EQ(Bytes(got.begin(), got.begin() + 100), Bytes(answer.begin() + 1, answer.end()));
-    EXPECT_EQ(Bytes(got.begin() + 100, got.end()), Bytes(286, 0));
-    EXPECT_EQ(link->progress.back(), 100);
+    EXPECT_EQ(link->ReadEeprom(&record), ReadEepromFailed);
+    EXPECT_EQ(RecordBytes(record), Bytes(386, 0xEE));
+    EXPECT_EQ(link->progress.back(), 0);
 }
 
 TEST_F(SimLinkTest, ReadEepromWithoutRFails)

@@ -278,7 +278,7 @@ TEST_F(SimLinkTest, UnpluggedDuringARecordReadEndsTheCommandNotTheProgram)
     sim->Unplug();
     ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
     std::string messages = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(result.get(), ReadEepromOk) << "like a time-out after the 50 bytes";
+    EXPECT_EQ(result.get(), ReadEepromFailed) << "like a time-out after the 50 bytes";
     EXPECT_EQ(link->m_port, kSerPortClosed);
     EXPECT_NE(messages.find("read error"), std::string::npos) << messages;
 }
