@@ -463,8 +463,9 @@ TEST_F(ConnectionDialog, ControlsSitInTheCommunicationBoxInOrder)
         EXPECT_EQ(held, p.holds);
         EXPECT_EQ(p.item->GetProportion(), p.proportion);
         EXPECT_EQ(p.item->GetFlag() & (wxALL | wxEXPAND), p.flags);
-        if (p.flags & wxALL)
+        if (p.flags & wxALL) {
             EXPECT_EQ(p.item->GetBorder(), 5);
+        }
     }
 }
 
