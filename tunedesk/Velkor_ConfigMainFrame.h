@@ -149,7 +149,8 @@ protected:
 
     // --- State -------------------------------------------------------------
 
-    std::atomic<int> m_jobNumber;        // ConfigJob that runs; the worker sets it back to idle
+    std::atomic<int> m_jobNumber;        // ConfigJob that runs; its worker sets it back to idle, a connect
+                                         // already after its login
     std::atomic<int> m_jobResult;        // last job result (ComResult), also posted with the end event
     std::atomic<unsigned> m_baudRate;    // rate at which the next job opens the port
     wxStaticBitmap* m_logo;              // logo on page "General"
