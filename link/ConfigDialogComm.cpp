@@ -70,7 +70,7 @@ int ConfigDialogComm::GetComPorts()
 
     int count = 0;
     for (int index = 0; index < kSearchedPorts; ++index) {
-        const std::string valueName = "\\Device\\VCP" + std::to_string(index);
+        const std::string valueName = SerialMapValueName(index);
         const SerialMapEntry* entry = nullptr;
         for (const SerialMapEntry& candidate : map) {
             if (candidate.valueName == valueName) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DialogComm.h"
+#include "serial_device_map.h"
 
 #include <cstdint>
 
@@ -33,7 +34,7 @@ protected:
     void OnCommOkButtonClicked(wxCommandEvent& event) override;
 
     static constexpr int kPortSlots = 256;
-    static constexpr int kSearchedPorts = 16;  // "\Device\VCP0" .. "\Device\VCP15"
+    static constexpr int kSearchedPorts = kSerialMapSize;
 
     // Port number by list position of the latest and the previous search; 0
     // after the last port found, -1 for a port whose text gives no number.

@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int kMapSize = 16;  // "\Device\VCP0" .. "\Device\VCP15"
-
-std::string ValueName(int index) { return "\\Device\\VCP" + std::to_string(index); }
-
 // /dev/<prefix><n> for every n present, by number.
 std::vector<int> DeviceNumbers(const std::string& prefix)
 {
@@ -44,12 +40,12 @@ void ScanAdapters(std::vector<SerialMapEntry>& out)
     };
     for (const Kind& kind : {Kind{"ttyUSB", 1}, Kind{"ttyACM", 101}}) {
         for (int n : DeviceNumbers(kind.prefix)) {
-            if (static_cast<int>(out.size()) == kMapSize)
+            if (static_cast<int>(out.size()) == kSerialMapSize)
                 return;
             int com = n + kind.firstCom;
             if (com > 255)
                 continue;
-            out.push_back({ValueName(static_cast<int>(out.size())), "COM" + std::to_string(com),
+            out.push_back({SerialMapValueName(static_cast<int>(out.size())), "COM" + std::to_string(com),
                            std::string("/dev/") + kind.prefix + std::to_string(n)});
         }
     }
@@ -87,6 +83,11 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b)
 }
 
 }  // namespace
+
+std::string SerialMapValueName(int index)
+{
+    return "\\Device\\VCP" + std::to_string(index);
+}
 
 bool ReadSerialDeviceMap(std::vector<SerialMapEntry>& out)
 {

@@ -12,6 +12,13 @@
 #include <string>
 #include <vector>
 
+// The value names the scan hands out and the connection dialog looks for:
+// "\Device\VCP0" .. "\Device\VCP15".
+constexpr int kSerialMapSize = 16;
+
+// The map's value name at `index`: "\Device\VCP<index>".
+std::string SerialMapValueName(int index);
+
 struct SerialMapEntry {
     std::string valueName;  // "\Device\VCP0" .. "\Device\VCP15"
     std::string portText;   // "COM7"
