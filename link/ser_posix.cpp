@@ -36,6 +36,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+void SayError(const char* format, va_list args)
+{
+    vfprintf(stderr, format, args);
+    fflush(stderr);
+}
+
 // Messages of open, speed change and send: the configuration program prints
 // them, the updater stays silent there.
 void SayOpenSendError(const char* format, ...)
@@ -44,9 +50,8 @@ void SayOpenSendError(const char* format, ...)
         return;
     va_list args;
     va_start(args, format);
-    vfprintf(stderr, format, args);
+    SayError(format, args);
     va_end(args);
-    fflush(stderr);
 }
 
 // Messages of receive and drain: both programs print them.
@@ -54,17 +59,24 @@ void SayReadError(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    vfprintf(stderr, format, args);
+    SayError(format, args);
     va_end(args);
-    fflush(stderr);
+}
+
+// The rate's entry in the table, or nullptr for a rate it does not have.
+const baud_lookup_entry* FindBaud(long baud)
+{
+    for (const baud_lookup_entry* e = baud_lookup_table; e->baud != 0; ++e) {
+        if (e->baud == baud)
+            return e;
+    }
+    return nullptr;
 }
 
 long LookupBaud(long baud)
 {
-    for (const baud_lookup_entry* e = baud_lookup_table; e->baud != 0; ++e) {
-        if (e->baud == baud)
-            return e->code;
-    }
+    if (const baud_lookup_entry* e = FindBaud(baud))
+        return e->code;
     SayOpenSendError("%s: serial_baud_lookup(): unknown baud rate: %ld", progname, baud);
     exit(1);
 }
@@ -156,8 +168,7 @@ ReadOutcome ReadUntil(int fd, unsigned char* buf, int count, Clock::time_point d
 
 bool ser_baud_known(long baud)
 {
-    return std::any_of(baud_lookup_table, baud_lookup_table + sizeof baud_lookup_table / sizeof *baud_lookup_table,
-                       [baud](const baud_lookup_entry& e) { return e.baud != 0 && e.baud == baud; });
+    return FindBaud(baud) != nullptr;
 }
 
 int ser_open(const char* port, long baud, SerPort* record)
