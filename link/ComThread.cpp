@@ -1,5 +1,6 @@
 #include "ComThread.h"
 
+#include <cstdarg>
 #include <cstring>
 #include <unistd.h>
 
@@ -13,11 +14,18 @@ constexpr int kRecordSize = static_cast<int>(sizeof(EEConfig_tag));
 constexpr long kLowestRate = 9600;
 constexpr long kHighestRate = 115200;
 
-// The configuration program prints the link's progress and protocol notes;
-// the updater's link prints none of them.
-constexpr bool kLinkTalks = !kFlashpadLink;
-
 }  // namespace
+
+void LinkSay(const char* format, ...)
+{
+    if (!kLinkTalks)
+        return;
+    va_list args;
+    va_start(args, format);
+    vprintf(format, args);
+    va_end(args);
+    fflush(stdout);
+}
 
 unsigned short SwapWord(unsigned short value)
 {
@@ -42,10 +50,7 @@ void ComThread::ComPostMessage(int, int, int, const char*)
 
 void ComThread::InformProgress_cb(int percent)
 {
-    if (kLinkTalks) {
-        printf("percent%d\n", percent);
-        fflush(stdout);
-    }
+    LinkSay("percent%d\n", percent);
 }
 
 int ComThread::ComOpen()
@@ -129,22 +134,23 @@ int ComThread::CheckFirmwareInitEE()
     return InitEeAck;
 }
 
-int ComThread::ReadFwInfo(FW_Header_tag* header)
+bool ComThread::RequestBlock(unsigned char command, void* block, int size)
 {
     Drain();
-    SendByte('F');
-    int ret = serdev->recv(&m_port, reinterpret_cast<unsigned char*>(header), sizeof(FW_Header_tag));
+    SendByte(command);
+    int ret = serdev->recv(&m_port, static_cast<unsigned char*>(block), size);
     Drain();
-    return ret == 0 ? FwInfoOk : FwInfoFailed;
+    return ret == 0;
+}
+
+int ComThread::ReadFwInfo(FW_Header_tag* header)
+{
+    return RequestBlock('F', header, sizeof(FW_Header_tag)) ? FwInfoOk : FwInfoFailed;
 }
 
 int ComThread::ReadHwInfo(Boot_Header_tag* header)
 {
-    Drain();
-    SendByte('H');
-    int ret = serdev->recv(&m_port, reinterpret_cast<unsigned char*>(header), sizeof(Boot_Header_tag));
-    Drain();
-    return ret == 0 ? HwInfoOk : HwInfoFailed;
+    return RequestBlock('H', header, sizeof(Boot_Header_tag)) ? HwInfoOk : HwInfoFailed;
 }
 
 void ComThread::StartFirmware(int)
@@ -167,10 +173,7 @@ int ComThread::ChangeBaudTarget()
     uint32_t rate = 9600;  // a short answer replaces only the low-order bytes it brings
     int ret = serdev->recv(&m_port, reinterpret_cast<unsigned char*>(&rate), sizeof rate);
     if (ret != 0) {
-        if (kLinkTalks) {
-            printf("Change-Baud Failed answer was: %d\n", static_cast<int>(rate));
-            fflush(stdout);
-        }
+        LinkSay("Change-Baud Failed answer was: %d\n", static_cast<int>(rate));
         return ComError;
     }
 
@@ -179,10 +182,7 @@ int ComThread::ChangeBaudTarget()
     if (rate >= kLowestRate && rate <= kHighestRate && ser_baud_known(rate)) {
         SendByte('b');
     } else {
-        if (kLinkTalks) {
-            printf("Ungueltige Antwort als Baudrate versuche Default 9600...\n");
-            fflush(stdout);
-        }
+        LinkSay("Ungueltige Antwort als Baudrate versuche Default 9600...\n");
         rate = 9600;
     }
     usleep(90000);
@@ -242,12 +242,9 @@ int ComThread::WriteEeprom(EEConfig_tag* record)
     // The controller's record must hold ours, and what it asks for must fit
     // the transfer buffer: otherwise nothing is sent.
     if (size < kRecordSize || size > kTransferBufferSize) {
-        if (kLinkTalks) {
-            printf("EE-Prom-Datensatz zu groß fuer Bootlader: Bytes:%d, Es wird sicherheitshalber nichts "
-                   "geschrieben!\n",
-                   kRecordSize);
-            fflush(stdout);
-        }
+        LinkSay("EE-Prom-Datensatz zu groß fuer Bootlader: Bytes:%d, Es wird sicherheitshalber nichts "
+                "geschrieben!\n",
+                kRecordSize);
         return ComError;
     }
 

@@ -114,4 +114,7 @@ protected:
     bool ReadByte(unsigned char& byte);
     void SendByte(unsigned char byte);
     void Drain();
+    // Sends a one-byte command and reads the `size` bytes of its answer into
+    // `block`, draining the line before and after; true when an answer came.
+    bool RequestBlock(unsigned char command, void* block, int size);
 };

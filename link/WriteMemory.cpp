@@ -4,14 +4,9 @@
 #include "ComThread.h"
 #include "crc16.h"
 
-#include <cstdarg>
 #include <cstdint>
 
 namespace {
-
-// The configuration program prints the transfer's notes; the updater's link
-// stays silent.
-constexpr bool kLinkTalks = !kFlashpadLink;
 
 constexpr int kHeaderAreaSize = 4096;  // largest header that is skipped
 constexpr int kRecordDataLimit = 3070;  // record buffer: 3072 bytes of data and CRC
@@ -27,21 +22,10 @@ constexpr unsigned char kRepeat = 'l';
 constexpr unsigned char kDone = 'd';
 constexpr unsigned char kError = 'e';
 
-void Say(const char* format, ...)
-{
-    if (!kLinkTalks)
-        return;
-    va_list args;
-    va_start(args, format);
-    vprintf(format, args);
-    va_end(args);
-    fflush(stdout);
-}
-
 long FileLength(FILE* file)
 {
     long position = ftell(file);
-    Say("Save Pos: %lX\n", position);
+    LinkSay("Save Pos: %lX\n", position);
     fseek(file, 0, SEEK_END);
     long length = ftell(file);
     fseek(file, position, SEEK_SET);
@@ -59,23 +43,23 @@ void PutWord(unsigned char* at, unsigned value)
 int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize)
 {
     if (skip < 0 || skip > kHeaderAreaSize || recSize < 1 || recSize > kRecordDataLimit) {
-        Say("Ungueltige Parameter: skip %d, recSize %d\n", skip, recSize);
+        LinkSay("Ungueltige Parameter: skip %d, recSize %d\n", skip, recSize);
         return ComError;
     }
 
     if (FileLength(m_file) - skip > maxSize) {
-        Say("Datei ist zu gross fuer das Target-Memory\n");
+        LinkSay("Datei ist zu gross fuer das Target-Memory\n");
         return ImageTooLarge;
     }
     const long imageSize = FileLength(m_file) - skip;
     // Without a byte to send there is no last record and no progress figure.
     if (imageSize <= 0) {
-        Say("Kein Image hinter dem Header, nichts zu schreiben\n");
+        LinkSay("Kein Image hinter dem Header, nichts zu schreiben\n");
         return ComError;
     }
 
     Drain();
-    Say("Wait for 1st record demand\n");
+    LinkSay("Wait for 1st record demand\n");
     SendByte('S');
 
     unsigned char answer = 0;
@@ -87,7 +71,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
             break;
     }
 
-    Say("Writing Data...\n");
+    LinkSay("Writing Data...\n");
     unsigned char headerArea[kHeaderAreaSize];
     if (fread(headerArea, 1, skip, m_file) != static_cast<size_t>(skip))
         return ComError;
@@ -122,10 +106,10 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
             if (m_port == kSerPortClosed) {
                 answer = kError;
             } else if (last && recSize == kOldBootLoaderRecord) {
-                Say("Alter Bootlader Antwort von letzem Record fehlt nehme 'd' an...\n");
+                LinkSay("Alter Bootlader Antwort von letzem Record fehlt nehme 'd' an...\n");
                 answer = kDone;
             } else {
-                Say("Timeout: Target antwortet nicht mehr!\n");
+                LinkSay("Timeout: Target antwortet nicht mehr!\n");
                 answer = kError;
             }
         }
@@ -135,7 +119,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         // would send the next part of the image to the wrong address.
         const bool understood = answer == kNext || answer == kRepeat || (answer == kDone && last);
         if (!understood) {
-            Say("nicht behebbarer Uebertragungsfehler -> Abbruch\n");
+            LinkSay("nicht behebbarer Uebertragungsfehler -> Abbruch\n");
             if (kFlashpadLink)
                 return WriteMemoryRejected;
             broken = true;
@@ -143,7 +127,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         }
 
         if (answer == kRepeat) {
-            Say(" letzter Recrord nochmal, Uebertragungsfehler aufgetreten!\n");
+            LinkSay(" letzter Recrord nochmal, Uebertragungsfehler aufgetreten!\n");
             fseek(m_file, -n, SEEK_CUR);
             if (++resends > kResendsTolerated)
                 return ComError;
@@ -152,19 +136,19 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
             if (answer == kNext)
                 offset += n;
             else
-                Say("next record.. addr: %X, Block: %X remaining: %X Bytes:%d CRC: %hX\n",
+                LinkSay("next record.. addr: %X, Block: %X remaining: %X Bytes:%d CRC: %hX\n",
                     static_cast<unsigned>(addr + offset), static_cast<unsigned>(n),
                     static_cast<unsigned>(remaining), static_cast<int>(bytesRead), crc);
             InformProgress_cb(static_cast<int>((imageSize - remaining) * 100 / imageSize));
             if (answer == kDone)
-                Say(" Korrektes Ende!\n");
+                LinkSay(" Korrektes Ende!\n");
         }
 
         if (gAbortWorkerThread.load() == 1)
             return ComError;
     }
 
-    Say("Writing Finished! Last Ackn: %c\n", answer);
+    LinkSay("Writing Finished! Last Ackn: %c\n", answer);
     if (kFlashpadLink)
         return WriteMemoryOk;
     return broken ? ComError : WriteMemoryOk;
