@@ -8,7 +8,6 @@
 
 class MyApp : public wxApp {
 public:
-    ~MyApp() override = default;
     bool OnInit() override;
     int OnExit() override;
 };

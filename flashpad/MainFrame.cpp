@@ -23,6 +23,12 @@ namespace {
 // belongs to none.
 constexpr uint32_t kNoSerialNumber = 0xFFFFFFF1;
 
+// A backup's notices, as message boxes over the window.
+BackupNotice NoticeIn(wxWindow* window)
+{
+    return [window](const wxString& message, const wxString& caption) { wxMessageBox(message, caption, wxOK, window); };
+}
+
 }  // namespace
 
 FW_MainFrame::FW_MainFrame(wxWindow* parent)
@@ -104,16 +110,12 @@ void FW_MainFrame::PostMessage(const wxString& text)
 
 int FW_MainFrame::SaveEEConfig(EEConfig_tag* record)
 {
-    return SaveParamBackup(m_bootHeader, *record, [this](const wxString& message, const wxString& caption) {
-        wxMessageBox(message, caption, wxOK, this);
-    });
+    return SaveParamBackup(m_bootHeader, *record, NoticeIn(this));
 }
 
 int FW_MainFrame::LoadEEConfig(EEConfig_tag* record)
 {
-    return LoadParamBackup(m_bootHeader, *record, [this](const wxString& message, const wxString& caption) {
-        wxMessageBox(message, caption, wxOK, this);
-    });
+    return LoadParamBackup(m_bootHeader, *record, NoticeIn(this));
 }
 
 void FW_MainFrame::OnMenuExitClicked(wxCommandEvent&)

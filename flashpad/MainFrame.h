@@ -120,7 +120,6 @@ protected:
     bool m_connected = false;
     bool m_connectSequence = true;
     bool m_fileSelected = false;
-    wxString m_typeText;
     EEConfig_tag m_eeConfig{};
     bool m_restoreParams = false;
     bool m_deviceFwValid = false;

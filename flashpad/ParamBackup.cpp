@@ -49,13 +49,15 @@ int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const
     // copy change only once the new record is whole on the disk, so a failed
     // write never costs the last good backup.
     const std::string fresh = name + ".new";
-
-    FILE* file = std::fopen(fresh.c_str(), "wb");
-    if (!file) {
+    auto cannotWrite = [&] {
         if (notice)
             notice(wxString::Format("Can't open for Write %s\n", name), kNoticeCaption);
         return -1;
-    }
+    };
+
+    FILE* file = std::fopen(fresh.c_str(), "wb");
+    if (!file)
+        return cannotWrite();
     bool whole = WriteWhole(file, record);
     whole = std::fclose(file) == 0 && whole;
     if (!whole) {
@@ -70,9 +72,7 @@ int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const
         std::remove(fresh.c_str());
         if (rotated)
             std::rename(previous.c_str(), name.c_str());
-        if (notice)
-            notice(wxString::Format("Can't open for Write %s\n", name), kNoticeCaption);
-        return -1;
+        return cannotWrite();
     }
     return 1;
 }

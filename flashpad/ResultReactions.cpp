@@ -225,6 +225,5 @@ wxString FW_MainFrame::GetTypeString(unsigned int type, unsigned int family)
 {
     if (const char* name = HardwareTypeName(type, family))
         return name;
-    m_typeText = wxString::Format("%X", type);
-    return m_typeText;
+    return wxString::Format("%X", type);
 }

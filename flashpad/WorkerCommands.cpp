@@ -113,8 +113,7 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, int& result)
     switch (plan.writeCase) {
     case FirmwareWriteCase::OldFileFormat:
         PostMessage("Old File-Format (V1)!\n");
-        result = link.WriteMemory(kFirmwareTargetAddress, plan.maxSize, plan.skip, plan.recordSize);
-        break;
+        [[fallthrough]];
     case FirmwareWriteCase::SmallRecords:
     case FirmwareWriteCase::LargeRecords:
         result = link.WriteMemory(kFirmwareTargetAddress, plan.maxSize, plan.skip, plan.recordSize);
