@@ -24,7 +24,26 @@ ConfigFileResult Failure(ConfigFileStatus status, ConfigFileFormat format, std::
     return result;
 }
 
+ConfigFileResult Success(ConfigFileFormat format)
+{
+    ConfigFileResult result;
+    result.format = format;
+    return result;
+}
+
 const char* const kNothingLoaded = "\nNothing was loaded.";
+
+ConfigFileResult ReadFailure(ConfigFileFormat format, const std::string& path, int error)
+{
+    return Failure(ConfigFileStatus::ReadFailed, format,
+                   "Can't read " + path + ": " + Reason(error) + "." + kNothingLoaded);
+}
+
+ConfigFileResult WriteFailure(ConfigFileFormat format, const std::string& path, int error)
+{
+    return Failure(ConfigFileStatus::WriteFailed, format,
+                   "Can't write " + path + ": " + Reason(error) + ".\nThe file was not saved.");
+}
 
 ConfigFileResult LoadRaw(const std::string& path, EEConfig_tag& record, const std::function<void()>& afterRawOpen)
 {
@@ -42,14 +61,13 @@ ConfigFileResult LoadRaw(const std::string& path, EEConfig_tag& record, const st
     std::fclose(file);
 
     if (readError)
-        return Failure(ConfigFileStatus::ReadFailed, format,
-                       "Can't read " + path + ": " + Reason(error) + "." + kNothingLoaded);
+        return ReadFailure(format, path, error);
     if (got < sizeof bytes)
         return Failure(ConfigFileStatus::Incomplete, format,
                        "The file " + path + " holds " + std::to_string(got) + " bytes; a configuration has " +
                            std::to_string(kConfigRecordSize) + "." + kNothingLoaded);
     std::memcpy(&record, bytes, sizeof bytes);
-    return {};
+    return Success(format);
 }
 
 ConfigFileResult LoadIntelHex(const std::string& path, EEConfig_tag& record)
@@ -66,8 +84,7 @@ ConfigFileResult LoadIntelHex(const std::string& path, EEConfig_tag& record)
     std::fclose(file);
 
     if (read.stop == IntelHexStop::ReadError)
-        return Failure(ConfigFileStatus::ReadFailed, format,
-                       "Can't read " + path + ": " + Reason(error) + "." + kNothingLoaded);
+        return ReadFailure(format, path, error);
     if (!read.complete) {
         if (read.stop == IntelHexStop::Malformed || read.stop == IntelHexStop::NotARecord)
             return Failure(ConfigFileStatus::Malformed, format,
@@ -79,9 +96,7 @@ ConfigFileResult LoadIntelHex(const std::string& path, EEConfig_tag& record)
                            ")." + kNothingLoaded);
     }
     std::memcpy(&record, bytes, sizeof bytes);
-    ConfigFileResult result;
-    result.format = format;
-    return result;
+    return Success(format);
 }
 
 // Opens a new file next to the target, readable and writable as a new file
@@ -167,8 +182,7 @@ ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& rec
         const int error = errno;
         close(fd);
         unlink(temporaryPath.c_str());
-        return Failure(ConfigFileStatus::WriteFailed, format,
-                       "Can't write " + path + ": " + Reason(error) + ".\nThe file was not saved.");
+        return WriteFailure(format, path, error);
     }
 
     bool written = WriteConfigStream(file, format, record) && fsync(fileno(file)) == 0;
@@ -183,10 +197,7 @@ ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& rec
     }
     if (!written) {
         unlink(temporaryPath.c_str());
-        return Failure(ConfigFileStatus::WriteFailed, format,
-                       "Can't write " + path + ": " + Reason(error) + ".\nThe file was not saved.");
+        return WriteFailure(format, path, error);
     }
-    ConfigFileResult result;
-    result.format = format;
-    return result;
+    return Success(format);
 }
