@@ -145,20 +145,13 @@ void ResetLogValues(EEConfig_tag& rec, ControlValues& c)
           &c.textCtrlCurPrimMin, &c.textCtrlCurPrimMax, &c.textCtrlMahConsumed, &c.textCtrlLastMessage})
         text->clear();
 
+    ResetLogForWrite(rec);
     rec.DilaPattern = 0;
-    rec.VoltageBattMinDigits = 0xFFFF;
-    rec.PrimCurrentMinDigits = 0xFFFF;
-    rec.TempAmpMinDigits = kEmptyTempMin;
-    rec.FreqMinDigits = 0xFFFF;
     rec.SetpointMinDigits = 0xFFFF;
-    rec.PowerAmpMinDigits = 0xFFFF;
-    rec.VoltageBECMinDigits = 0xFFFF;
-    rec.VoltageBattMaxDigits = 0;
-    rec.PrimCurrentMaxDigits = 0;
-    rec.TempAmpMaxDigits = kEmptyTempMax;
-    rec.FreqMaxDigits = 0;
     rec.SetpointMaxDigits = 0;
+    rec.PowerAmpMinDigits = 0xFFFF;
     rec.PowerAmpMaxDigits = 0;
+    rec.VoltageBECMinDigits = 0xFFFF;
     rec.VoltageBECMaxDigits = 0;
     rec.mAhPrim = 0;
 }
