@@ -84,11 +84,9 @@ void Velkor_ConfigMainFrame::OnSpinCtrlThrRespStartUpdated(wxSpinEvent&)
         m_spinCtrlThrottleRespRun->SetValue(m_spinCtrlThrRespStart->GetValue());
 }
 
-void Velkor_ConfigMainFrame::OnSpinCtrlThrottleRespRunUpdated(wxSpinEvent&)
+void Velkor_ConfigMainFrame::OnSpinCtrlThrottleRespRunUpdated(wxSpinEvent& event)
 {
-    EvalSpinUp();
-    if (m_spinCtrlThrRespStart->GetValue() > m_spinCtrlThrottleRespRun->GetValue())
-        m_spinCtrlThrottleRespRun->SetValue(m_spinCtrlThrRespStart->GetValue());
+    OnSpinCtrlThrRespStartUpdated(event);
 }
 
 void Velkor_ConfigMainFrame::OnSpinCtrlThrottleRespExpoUpdated(wxSpinEvent&) { EvalSpinUp(); }
