@@ -42,15 +42,11 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     m_spinCtrlPpmPeriod->Disable();
     DisplayAllSettings(false);
 
-    m_jobNumber = kJobIdle;
-    m_baudRate = 9600;
-
     m_logo = new wxStaticBitmap(m_panelLogo, wxID_ANY, logo, wxDefaultPosition, wxDefaultSize, 0,
                                 wxT("staticBitmap"));
     m_logo->Disable();
 
     m_buttonConnect->Enable();
-    m_gaugePercent = 0;
 
     m_buttonConnect->SetToolTip(wxT("Click here and connect the ESC"));
     m_buttonRead->SetToolTip(wxT("Read out all settings from the ESC"));
@@ -61,8 +57,6 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
     ConnectEvents();
 
-    m_customBattery = 0;
-
     m_textCtrlFwVersion->SetEditable(false);
     m_textCtrlAmpCalGain->SetEditable(false);
     m_textCtrlConnection->SetCursor(*wxSTANDARD_CURSOR);
@@ -70,17 +64,9 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     m_textCtrlOvercurrents->SetEditable(false);
     m_textCtrlOvertemps->SetEditable(false);
 
-    m_fwVersionText.clear();
-    m_serialNrText.clear();
-    m_typeText.clear();
-    m_fwMatchesHw = 0;
-
     DisableMultiChannelFunc();
 
-    m_panelGeneral->Disable();
-    m_panelAdvanced->Disable();
-    m_panelLog->Disable();
-    m_panelSpecial->Disable();
+    EnableAllPanels(false);
 
     static_assert(sizeof kThrottlePresets == sizeof m_presets.throttle, "throttle presets");
     static_assert(sizeof kGovernorPLevels == sizeof m_presets.governorP, "governor P levels");
