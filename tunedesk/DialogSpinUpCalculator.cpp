@@ -4,11 +4,7 @@
 
 DialogSpinUpCalculator::DialogSpinUpCalculator(wxWindow* parent)
     : MyDialogSpinUpCalculator(parent, wxID_ANY, wxT("Velkor ESC Spin-Up calculator"), wxDefaultPosition,
-                               wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxDEFAULT_DIALOG_STYLE),
-      m_parentWindow(parent),
-      m_startValue(1),
-      m_runValue(8),
-      m_fadeValue(111)
+                               wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxDEFAULT_DIALOG_STYLE)
 {
     Connect(kSpinUpSliderId, wxEVT_COMMAND_SLIDER_UPDATED,
             wxCommandEventHandler(DialogSpinUpCalculator::OnSliderUpdated));
@@ -21,23 +17,11 @@ DialogSpinUpCalculator::~DialogSpinUpCalculator()
                wxCommandEventHandler(DialogSpinUpCalculator::OnSliderUpdated));
 }
 
-int DialogSpinUpCalculator::GetStartValue()
-{
-    m_startValue = m_sliderStart->GetValue();
-    return m_startValue;
-}
+int DialogSpinUpCalculator::GetStartValue() const { return m_sliderStart->GetValue(); }
 
-int DialogSpinUpCalculator::GetRunValue()
-{
-    m_runValue = m_sliderRun->GetValue();
-    return m_runValue;
-}
+int DialogSpinUpCalculator::GetRunValue() const { return m_sliderRun->GetValue(); }
 
-int DialogSpinUpCalculator::GetFadeValue()
-{
-    m_fadeValue = m_sliderFade->GetValue();
-    return m_fadeValue;
-}
+int DialogSpinUpCalculator::GetFadeValue() const { return m_sliderFade->GetValue(); }
 
 int DialogSpinUpCalculator::GetRange() const { return m_spinCtrlRange->GetValue(); }
 
@@ -45,23 +29,11 @@ int DialogSpinUpCalculator::GetPpmPeriod() const { return m_spinCtrlPeriod->GetV
 
 bool DialogSpinUpCalculator::GetGovMode() const { return m_checkBoxGovStatus->GetValue(); }
 
-void DialogSpinUpCalculator::SetStartValue(int value)
-{
-    m_sliderStart->SetValue(value);
-    m_startValue = value;
-}
+void DialogSpinUpCalculator::SetStartValue(int value) { m_sliderStart->SetValue(value); }
 
-void DialogSpinUpCalculator::SetRunValue(int value)
-{
-    m_sliderRun->SetValue(value);
-    m_runValue = value;
-}
+void DialogSpinUpCalculator::SetRunValue(int value) { m_sliderRun->SetValue(value); }
 
-void DialogSpinUpCalculator::SetFadeValue(int value)
-{
-    m_sliderFade->SetValue(value);
-    m_fadeValue = value;
-}
+void DialogSpinUpCalculator::SetFadeValue(int value) { m_sliderFade->SetValue(value); }
 
 void DialogSpinUpCalculator::SetRange(int value) { m_spinCtrlRange->SetValue(value); }
 
@@ -71,23 +43,17 @@ void DialogSpinUpCalculator::SetGovMode(bool on) { m_checkBoxGovStatus->SetValue
 
 void DialogSpinUpCalculator::RefreshGraph() { m_spinUpWidget->Refresh(true, NULL); }
 
-void DialogSpinUpCalculator::TakeSliderValues()
+void DialogSpinUpCalculator::RaiseRunToStartAndRepaint()
 {
-    m_startValue = m_sliderStart->GetValue();
-    const int run = m_sliderRun->GetValue();
-    if (m_startValue > run) {
-        m_runValue = m_startValue;
-        m_sliderRun->SetValue(m_runValue);
-    } else {
-        m_runValue = run;
-    }
-    m_fadeValue = m_sliderFade->GetValue();
+    const int start = m_sliderStart->GetValue();
+    if (start > m_sliderRun->GetValue())
+        m_sliderRun->SetValue(start);
     RefreshGraph();
 }
 
-void DialogSpinUpCalculator::OnScroll(wxScrollEvent&) { TakeSliderValues(); }
+void DialogSpinUpCalculator::OnScroll(wxScrollEvent&) { RaiseRunToStartAndRepaint(); }
 
-void DialogSpinUpCalculator::OnSliderUpdated(wxCommandEvent&) { TakeSliderValues(); }
+void DialogSpinUpCalculator::OnSliderUpdated(wxCommandEvent&) { RaiseRunToStartAndRepaint(); }
 
 void DialogSpinUpCalculator::OnGovStatusChanged(wxCommandEvent&) { RefreshGraph(); }
 

@@ -10,10 +10,9 @@ public:
     explicit DialogSpinUpCalculator(wxWindow* parent);
     ~DialogSpinUpCalculator() override;
 
-    // The slider getters also remember the value they read.
-    int GetStartValue();
-    int GetRunValue();
-    int GetFadeValue();
+    int GetStartValue() const;
+    int GetRunValue() const;
+    int GetFadeValue() const;
     int GetRange() const;
     int GetPpmPeriod() const;
     bool GetGovMode() const;
@@ -41,12 +40,6 @@ private:
     // The sliders report a plain command event at the dialog; it does what a
     // scroll event of the run slider does.
     void OnSliderUpdated(wxCommandEvent& event);
-    // Takes the three slider values, pushing the run slider up to the start
-    // value, and repaints the graph.
-    void TakeSliderValues();
-
-    wxWindow* m_parentWindow;
-    int m_startValue;
-    int m_runValue;
-    int m_fadeValue;
+    // Pushes the run slider up to the start value and repaints the graph.
+    void RaiseRunToStartAndRepaint();
 };
