@@ -20,6 +20,7 @@
 #pragma once
 
 #include "RThread.h"
+#include "SpinUpModel.h"
 #include "WorkerEvents.h"
 #include "code.h"
 #include "records.h"
@@ -157,7 +158,7 @@ protected:
     std::atomic<int> m_gaugePercent;     // progress of the running job, 0 to 100
     uint8_t m_connected;                 // 1 after a connect that read the record
     uint8_t m_customBattery;             // 1 when the shown record's battery type is Custom
-    uint16_t m_spinUpSteps[3000];        // step curve of the throttle start-up
+    SpinUpStepTable m_spinUpSteps;       // step curve of the throttle start-up
     wxString m_fwVersionText;            // "%u.%5.5u"
     wxString m_serialNrText;             // "%u", or "  Not Valid!"
     wxString m_typeText;                 // hardware type for a family outside the model table
