@@ -71,6 +71,16 @@ int ParseRecordLine(const char* line, size_t length, RecordLine& record)
     return 0;
 }
 
+// Parses a line given as a C string and refuses an end-of-file record as
+// well; returns 0 for a record that carries data.
+int ParseDataRecordLine(const char* line, RecordLine& record)
+{
+    const int parsed = ParseRecordLine(line, std::strlen(line), record);
+    if (parsed != 0)
+        return parsed;
+    return record.type == 1 ? kIntelHexEnd : 0;
+}
+
 enum class LineRead { Line, EndOfFile, TooLong, Error };
 
 // One line without its line end (LF, or CR LF).
@@ -238,11 +248,8 @@ int GetByteFromHexStream(char* text)
 int GetIntelHexString(unsigned char* out, char* line, int outSize)
 {
     RecordLine record;
-    const int parsed = ParseRecordLine(line, std::strlen(line), record);
-    if (parsed != 0)
-        return parsed;
-    if (record.type == 1)
-        return kIntelHexEnd;
+    if (const int refused = ParseDataRecordLine(line, record))
+        return refused;
     if (record.checksum < 0)
         return kIntelHexMalformed;
     if (outSize < record.count + 5)
@@ -260,11 +267,8 @@ int GetIntelHexString(unsigned char* out, char* line, int outSize)
 int ReadIntelHexString(unsigned char* data, char* line, unsigned char* count, int maxLen)
 {
     RecordLine record;
-    const int parsed = ParseRecordLine(line, std::strlen(line), record);
-    if (parsed != 0)
-        return parsed;
-    if (record.type == 1)
-        return kIntelHexEnd;
+    if (const int refused = ParseDataRecordLine(line, record))
+        return refused;
     const int take = record.count < maxLen ? record.count : (maxLen > 0 ? maxLen : 0);
     for (int i = 0; i < take; ++i)
         data[i] = static_cast<unsigned char>(HexByte(record.data + 2 * i));
