@@ -119,15 +119,11 @@ int HundredthsRangeMin(int integerPart)
     return integerPart == 0 ? -99 : 0;
 }
 
-namespace {
-
 void CorrectHundredths(int integerPart, int& fract, int& fractMin)
 {
     fractMin = HundredthsRangeMin(integerPart);
     fract = SpinRange{fractMin, 99}.Clamp(fract);
 }
-
-} // namespace
 
 int CorrectSpinGain(ControlValues& c)
 {

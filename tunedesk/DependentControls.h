@@ -39,6 +39,9 @@ void OnSigInTypeChanged(ControlValues& c);
 // The hundredths of a calibration value carry its sign only while the whole
 // amperes are 0: the lower end of the hundredths range for an integer part.
 int HundredthsRangeMin(int integerPart);
+// Sets that lower end for the integer part and moves the hundredths into the
+// range it gives.
+void CorrectHundredths(int integerPart, int& fract, int& fractMin);
 // Applies that range to the gain or the offset pair; a hundredths value
 // outside the new range becomes its nearest end, as the spin does. Both
 // return 0.

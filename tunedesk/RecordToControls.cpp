@@ -179,17 +179,10 @@ void ShowBec(const EEConfig_tag& rec, ControlValues& c)
 void ShowCalibration(int16_t value, const SpinRange& integerRange, int& integerPart, int& fract, int& fractMin)
 {
     integerPart = integerRange.Clamp(value / 100);
-    int hundredths;
-    if (value >= 0)
-        hundredths = value % 100;
-    else if (integerPart == 0)
-        hundredths = value % 100;
-    else
-        hundredths = (-value) % 100;
+    fract = value >= 0 || integerPart == 0 ? value % 100 : (-value) % 100;
     // The range follows the integer part before the hundredths are set, so a
     // negative fraction is not cut to 0 by a range left from an earlier value.
-    fractMin = HundredthsRangeMin(integerPart);
-    fract = SpinRange{fractMin, 99}.Clamp(hundredths);
+    CorrectHundredths(integerPart, fract, fractMin);
 }
 
 void ShowCalibrationAndTorque(const EEConfig_tag& rec, ControlValues& c)
