@@ -229,3 +229,11 @@ std::vector<std::string> CompareOutline(wxSizer* actual, const Outline& expected
     walker.Sizer(actual, expected, where + " " + Describe(expected));
     return walker.problems;
 }
+
+std::string ProblemLines(const std::vector<std::string>& problems)
+{
+    std::string out;
+    for (const std::string& p : problems)
+        out += p + "\n";
+    return out;
+}

@@ -75,3 +75,6 @@ Outline Grid(int rows, int cols, int proportion, int flags, std::vector<Outline>
 // are ignored: it is the top of the tree). Returns one line per difference,
 // each starting with the path to the place, under the name `where`.
 std::vector<std::string> CompareOutline(wxSizer* actual, const Outline& expected, const std::string& where);
+
+// The problems CompareOutline found, a line each, for a failure message.
+std::string ProblemLines(const std::vector<std::string>& problems);

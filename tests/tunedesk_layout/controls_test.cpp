@@ -3,6 +3,7 @@
 // members the window logic works with.
 #include "event_pump.h"
 #include "frame_probe.h"
+#include "window_ptr.h"
 
 #include <gtest/gtest.h>
 #include <wx/statbox.h>
@@ -10,17 +11,6 @@
 #include <set>
 
 namespace {
-
-// Frames are destroyed the toolkit's way, after the test has looked at them.
-struct FrameDeleter {
-    void operator()(wxFrame* frame) const
-    {
-        frame->Destroy();
-        PumpEvents();
-    }
-};
-template <typename Frame>
-using FramePtr = std::unique_ptr<Frame, FrameDeleter>;
 
 wxString ShownText(wxWindow* window)
 {
@@ -140,7 +130,7 @@ TEST(MainWindowLayout, BuildsAndLaysOutEveryPageWithoutToolkitAssertions)
 {
     AssertRecorder asserts;
     {
-        FramePtr<FrameMembers> frame(new FrameMembers);
+        OwnedWindow<FrameMembers> frame(new FrameMembers);
         frame->Show();
         for (size_t page = 0; page < frame->m_notebook->GetPageCount(); ++page) {
             frame->m_notebook->SetSelection(page);
@@ -153,7 +143,7 @@ TEST(MainWindowLayout, BuildsAndLaysOutEveryPageWithoutToolkitAssertions)
 
 TEST(MainWindowLayout, EveryControlStartsAsListed)
 {
-    FramePtr<FrameMembers> frame(new FrameMembers);
+    OwnedWindow<FrameMembers> frame(new FrameMembers);
     auto controls = frame->Controls();
     for (const auto& c : controls)
         ExpectControl(c);
@@ -176,7 +166,7 @@ TEST(MainWindowLayout, EveryControlStartsAsListed)
 
 TEST(MainWindowLayout, FrameMenusAndNotebook)
 {
-    FramePtr<FrameMembers> frame(new FrameMembers);
+    OwnedWindow<FrameMembers> frame(new FrameMembers);
     EXPECT_EQ(frame->GetTitle(), "Velkor Tunedesk");
     EXPECT_EQ(frame->GetName(), "frame");
     EXPECT_FALSE(frame->IsShown()) << "the constructor does not show the window";
@@ -246,7 +236,7 @@ TEST(MainWindowLayout, FrameMenusAndNotebook)
 
 TEST(MainWindowLayout, SizerMembersHoldTheControlsTheWindowLogicShowsAndHides)
 {
-    FramePtr<FrameMembers> frame(new FrameMembers);
+    OwnedWindow<FrameMembers> frame(new FrameMembers);
     for (const SizerHolds& s : frame->Sizers()) {
         SCOPED_TRACE(s.name);
         ASSERT_NE(s.sizer, nullptr);
@@ -261,7 +251,7 @@ TEST(MainWindowLayout, SizerMembersHoldTheControlsTheWindowLogicShowsAndHides)
 
 TEST(MainWindowLayout, TheFourBatteryButtonsFormOneGroup)
 {
-    FramePtr<FrameMembers> frame(new FrameMembers);
+    OwnedWindow<FrameMembers> frame(new FrameMembers);
     wxRadioButton* group[] = {frame->m_radioBtnAccuNixx, frame->m_radioBtnLiPo, frame->m_radioBtnLiFe,
                               frame->m_radioBtnAccuCustom};
     for (wxRadioButton* selected : group) {

@@ -3,22 +3,13 @@
 // without a connection reach no handler.
 #include "event_pump.h"
 #include "frame_probe.h"
+#include "window_ptr.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
-
-struct FrameDeleter {
-    void operator()(wxFrame* frame) const
-    {
-        frame->Destroy();
-        PumpEvents();
-    }
-};
-template <typename Frame>
-using FramePtr = std::unique_ptr<Frame, FrameDeleter>;
 
 std::string Describe(const Connection& c)
 {
@@ -54,7 +45,7 @@ Connection NaturalEvent(wxWindow* window)
 
 TEST(MainWindowHandlers, EachConnectionReachesItsHandlerWhoseBodyOnlySkips)
 {
-    FramePtr<RecordingFrame> frame(new RecordingFrame);
+    OwnedWindow<RecordingFrame> frame(new RecordingFrame);
     std::set<std::string> handlers;
     auto connections = frame->Connections();
     for (const Connection& c : connections) {
@@ -87,7 +78,7 @@ TEST(MainWindowHandlers, EachConnectionReachesItsHandlerWhoseBodyOnlySkips)
 
 TEST(MainWindowHandlers, MainFrameAloneOnlySkips)
 {
-    FramePtr<FrameMembers> frame(new FrameMembers);
+    OwnedWindow<FrameMembers> frame(new FrameMembers);
     for (const Connection& c : frame->Connections()) {
         SCOPED_TRACE(Describe(c));
         EXPECT_FALSE(SendConnectionEvent(c));
@@ -98,7 +89,7 @@ TEST(MainWindowHandlers, MainFrameAloneOnlySkips)
 
 TEST(MainWindowHandlers, ControlsWithoutAConnectionReachNoHandler)
 {
-    FramePtr<RecordingFrame> frame(new RecordingFrame);
+    OwnedWindow<RecordingFrame> frame(new RecordingFrame);
     std::set<wxWindow*> connected;
     for (const Connection& c : frame->Connections())
         connected.insert(c.source);
@@ -117,7 +108,7 @@ TEST(MainWindowHandlers, ControlsWithoutAConnectionReachNoHandler)
 
 TEST(MainWindowHandlers, TypingInATextControlReachesItsHandlerButFillingFromCodeDoesNot)
 {
-    FramePtr<RecordingFrame> frame(new RecordingFrame);
+    OwnedWindow<RecordingFrame> frame(new RecordingFrame);
     for (const Connection& c : frame->Connections()) {
         auto* text = dynamic_cast<wxTextCtrl*>(c.source);
         if (!text)

@@ -4,6 +4,7 @@
 #include "event_pump.h"
 #include "frame_probe.h"
 #include "sizer_outline.h"
+#include "window_ptr.h"
 
 #include <gtest/gtest.h>
 
@@ -408,32 +409,16 @@ public:
     }
 };
 
-struct FrameDeleter {
-    void operator()(wxFrame* frame) const
-    {
-        frame->Destroy();
-        PumpEvents();
-    }
-};
-
-std::string Lines(const std::vector<std::string>& problems)
-{
-    std::string out;
-    for (const std::string& p : problems)
-        out += p + "\n";
-    return out;
-}
-
 TEST(MainWindowSizers, FrameAndBottomRow)
 {
-    std::unique_ptr<OutlineFrame, FrameDeleter> frame(new OutlineFrame);
+    OwnedWindow<OutlineFrame> frame(new OutlineFrame);
     auto problems = CompareOutline(frame->GetSizer(), frame->Main(), "frame");
-    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    EXPECT_TRUE(problems.empty()) << ProblemLines(problems);
 }
 
 TEST(MainWindowSizers, EachPage)
 {
-    std::unique_ptr<OutlineFrame, FrameDeleter> frame(new OutlineFrame);
+    OwnedWindow<OutlineFrame> frame(new OutlineFrame);
     const struct {
         const char* name;
         wxPanel* page;
@@ -447,7 +432,7 @@ TEST(MainWindowSizers, EachPage)
     for (const auto& p : pages) {
         SCOPED_TRACE(p.name);
         auto problems = CompareOutline(p.page->GetSizer(), p.outline, p.name);
-        EXPECT_TRUE(problems.empty()) << Lines(problems);
+        EXPECT_TRUE(problems.empty()) << ProblemLines(problems);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "SpinUpWidget.h"
 #include "event_pump.h"
 #include "sizer_outline.h"
+#include "window_ptr.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -71,31 +72,16 @@ public:
     }
 };
 
-struct DialogDeleter {
-    void operator()(wxDialog* dialog) const
-    {
-        dialog->Destroy();
-        PumpEvents();
-    }
-};
-using DialogPtr = std::unique_ptr<CalculatorLayout, DialogDeleter>;
-
-std::string Lines(const std::vector<std::string>& problems)
-{
-    std::string out;
-    for (const std::string& p : problems)
-        out += p + "\n";
-    return out;
-}
+using DialogPtr = OwnedWindow<CalculatorLayout>;
 
 TEST(CalculatorLayout, SizerTree)
 {
     DialogPtr dialog(new CalculatorLayout);
     auto problems = CompareOutline(dialog->GetSizer(), VBox(0, 0, {Item(dialog->m_panelCalculator, 1, wxEXPAND | wxALL)}),
                                    "dialog");
-    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    EXPECT_TRUE(problems.empty()) << ProblemLines(problems);
     problems = CompareOutline(dialog->m_panelCalculator->GetSizer(), dialog->Panel(), "panel");
-    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    EXPECT_TRUE(problems.empty()) << ProblemLines(problems);
 }
 
 TEST(CalculatorLayout, DialogAndPanel)
@@ -218,7 +204,7 @@ protected:
 
 TEST(CalculatorLayout, GeneratedConnectionsReachTheirHandlers)
 {
-    std::unique_ptr<RecordingCalculator, DialogDeleter> dialog(new RecordingCalculator);
+    OwnedWindow<RecordingCalculator> dialog(new RecordingCalculator);
     auto send = [&](wxWindow* source, wxEvent& event) {
         event.SetEventObject(source);
         dialog->calls.clear();
