@@ -17,18 +17,7 @@
 
 namespace {
 
-struct WindowRoundTripCase {
-    const char* name;
-    std::function<void(EEConfig_tag&)> edit;
-    std::vector<size_t> changed;  // the fields that showing and copying back change
-};
-
-std::ostream& operator<<(std::ostream& os, const WindowRoundTripCase& k)
-{
-    return os << k.name;
-}
-
-class WindowRoundTrip : public ::testing::TestWithParam<WindowRoundTripCase> {};
+class WindowRoundTrip : public ::testing::TestWithParam<RecordVariant> {};
 
 // Toolkit asserts and warnings while in scope.
 class ToolkitComplaints : public wxLog {
@@ -68,7 +57,7 @@ ToolkitComplaints* ToolkitComplaints::s_active = nullptr;
 
 TEST_P(WindowRoundTrip, WindowMatchesTheConversions)
 {
-    const WindowRoundTripCase& k = GetParam();
+    const RecordVariant& k = GetParam();
     ModalAnswers answers;
     WindowPtr w = MakeWindow();
     EEConfig_tag record = SampleRecord();
@@ -97,68 +86,13 @@ TEST_P(WindowRoundTrip, WindowMatchesTheConversions)
     EXPECT_EQ(DifferingOffsets(once, w->m_config), std::vector<size_t>{});
 }
 
+// The record variants whose round trip goes through the window as well.
 INSTANTIATE_TEST_SUITE_P(
     Records, WindowRoundTrip,
-    ::testing::Values(
-        WindowRoundTripCase{"Governor", [](EEConfig_tag&) {}, {}},
-        WindowRoundTripCase{"TaughtStore",
-                            [](EEConfig_tag& r) {
-                                r.KMotor = 5;
-                                r.KMotorExt = 256;
-                            },
-                            {}},
-        WindowRoundTripCase{"CustomBattery",
-                            [](EEConfig_tag& r) {
-                                r.BattType = 2;
-                                r.BattLimit = 222;
-                            },
-                            {}},
-        WindowRoundTripCase{"CustomBatteryCutOffOff",
-                            [](EEConfig_tag& r) {
-                                r.BattType = 2;
-                                r.BattLimit = 45;
-                            },
-                            {}},
-        WindowRoundTripCase{"NoBec", [](EEConfig_tag& r) { r.BecVoltage = 0; }, {}},
-        WindowRoundTripCase{"PlaneWithAcroBrake",
-                            [](EEConfig_tag& r) {
-                                r.ProgrammedMode = 0x76;
-                                r.DisableGovMode = 1;
-                                r.BrakePwm = 50;
-                                r.BrakeLimit = 200;
-                                r.SoftAccel = 17;
-                                r.SoftPower = 35;
-                                r.SoftBlending = 14;
-                                r.PowerCutOffType = 1;
-                                r.FreeRunDemand = 1;
-                                r.Autotiming = 1;
-                                r.LiCellCount = 6;
-                            },
-                            {}},
-        WindowRoundTripCase{"TorqueControlAndCalibration",
-                            [](EEConfig_tag& r) {
-                                r.CurGov = 1;
-                                r.TorqueMax = 15000;
-                                r.TorqueMin = 2000;
-                                r.CalIGain = -50;
-                                r.CalIOffset = -250;
-                                r.SigInType = 3;
-                                r.ID1 = 5;
-                                r.FuncModeID2 = 2;
-                                r.Telemrie = 0xFF;
-                                r.LockSetup = 0xFE;
-                                r.BeepSilentNot = 0;
-                            },
-                            {}},
-        WindowRoundTripCase{"GainsFollowTheLevels",
-                            [](EEConfig_tag& r) {
-                                r.PGain = 127;
-                                r.DGain = 0;
-                                r.IGain = 7;
-                            },
-                            Join({FIELD_BYTES(PGain), FIELD_BYTES(DGain), FIELD_BYTES(IGain)})},
-        WindowRoundTripCase{"NoCurrentLimit", [](EEConfig_tag& r) { r.CurrentLimit = 0; }, FIELD_BYTES(CurrentLimit)},
-        WindowRoundTripCase{"OldPpmMarker", [](EEConfig_tag& r) { r.PpmPeriod = 769; }, FIELD_BYTES(PpmPeriod)}));
+    ::testing::ValuesIn(RecordVariants({"Governor", "TaughtStoreExt256", "CustomBattery", "CustomBatteryCutOffOff",
+                                         "NoBec", "PlaneWithAcroBrake", "TorqueControlAndCalibration",
+                                         "GainsFollowTheLevels", "NoCurrentLimit", "OldPpmMarker"})),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordMarker, WarnsOnceAndMarksTheRecord)
 {

@@ -1,6 +1,7 @@
 #include "sample_records.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 EEConfig_tag SampleRecord()
 {
@@ -126,4 +127,119 @@ std::vector<size_t> Join(std::initializer_list<std::vector<size_t>> parts)
     std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());
     return all;
+}
+
+std::ostream& operator<<(std::ostream& os, const RecordVariant& v)
+{
+    return os << v.name;
+}
+
+const std::vector<RecordVariant>& RecordVariants()
+{
+    static const std::vector<RecordVariant> variants{
+        RecordVariant{"Governor", [](EEConfig_tag&) {}, {}},
+        RecordVariant{"TaughtStoreExt256",
+                      [](EEConfig_tag& r) {
+                          r.KMotor = 5;
+                          r.KMotorExt = 256;
+                      },
+                      {}},
+        RecordVariant{"TaughtStoreExt257",
+                      [](EEConfig_tag& r) {
+                          r.KMotor = 7;
+                          r.KMotorExt = 257;
+                      },
+                      {}},
+        RecordVariant{"GovernorWithOldStoreConstant", [](EEConfig_tag& r) { r.KMotorExt = 1; }, {}},
+        RecordVariant{"NewStore",
+                      [](EEConfig_tag& r) {
+                          r.ProgrammedMode = 0x73;
+                          r.KMotor = 1;
+                          r.KMotorExt = 1;
+                          r.DilaPattern = 1;
+                      },
+                      {}},
+        RecordVariant{"GovernorOff",
+                      [](EEConfig_tag& r) {
+                          r.ProgrammedMode = 0x71;
+                          r.DisableGovMode = 1;
+                          r.KMotor = 5;
+                          r.KMotorExt = 256;
+                      },
+                      {}},
+        RecordVariant{"CustomBattery",
+                      [](EEConfig_tag& r) {
+                          r.BattType = 2;
+                          r.BattLimit = 222;
+                      },
+                      {}},
+        RecordVariant{"CustomBatteryCutOffOff",
+                      [](EEConfig_tag& r) {
+                          r.BattType = 2;
+                          r.BattLimit = 45;
+                      },
+                      {}},
+        RecordVariant{"NoBec", [](EEConfig_tag& r) { r.BecVoltage = 0; }, {}},
+        RecordVariant{"PlaneWithAcroBrake",
+                      [](EEConfig_tag& r) {
+                          r.ProgrammedMode = 0x76;
+                          r.DisableGovMode = 1;
+                          r.BrakePwm = 50;
+                          r.BrakeLimit = 200;
+                          r.SoftAccel = 17;
+                          r.SoftPower = 35;
+                          r.SoftBlending = 14;
+                          r.PowerCutOffType = 1;
+                          r.FreeRunDemand = 1;
+                          r.Autotiming = 1;
+                          r.LiCellCount = 6;
+                      },
+                      {}},
+        RecordVariant{"TorqueControlAndCalibration",
+                      [](EEConfig_tag& r) {
+                          r.CurGov = 1;
+                          r.TorqueMax = 15000;
+                          r.TorqueMin = 2000;
+                          r.CalIGain = -50;
+                          r.CalIOffset = -250;
+                          r.SigInType = 3;
+                          r.ID1 = 5;
+                          r.FuncModeID2 = 2;
+                          r.Telemrie = 0xFF;
+                          r.LockSetup = 0xFE;
+                          r.BeepSilentNot = 0;
+                      },
+                      {}},
+        RecordVariant{"UnknownCutOffType", [](EEConfig_tag& r) { r.PowerCutOffType = 5; }, {}},
+        // What the copy derives or normalises.
+        RecordVariant{"LockSetupOtherThanLocked", [](EEConfig_tag& r) { r.LockSetup = 0xFF; },
+                      FIELD_BYTES(LockSetup)},
+        RecordVariant{"LoggedMessageIsReplaced", [](EEConfig_tag& r) { r.DilaPattern = 3; },
+                      FIELD_BYTES(DilaPattern)},
+        RecordVariant{"GainsFollowTheLevels",
+                      [](EEConfig_tag& r) {
+                          r.PGain = 127;
+                          r.DGain = 0;
+                          r.IGain = 7;
+                      },
+                      Join({FIELD_BYTES(PGain), FIELD_BYTES(DGain), FIELD_BYTES(IGain)})},
+        RecordVariant{"NoCurrentLimit", [](EEConfig_tag& r) { r.CurrentLimit = 0; }, FIELD_BYTES(CurrentLimit)},
+        RecordVariant{"OddTelemetryValue", [](EEConfig_tag& r) { r.Telemrie = 0; }, FIELD_BYTES(Telemrie)},
+        RecordVariant{"ReadRecordGetsTheMarker", [](EEConfig_tag& r) { r.CRC = 0x1234; }, FIELD_BYTES(CRC)},
+        RecordVariant{"OldPpmMarker", [](EEConfig_tag& r) { r.PpmPeriod = 769; }, FIELD_BYTES(PpmPeriod)}
+    };
+    return variants;
+}
+
+std::vector<RecordVariant> RecordVariants(std::initializer_list<const char*> names)
+{
+    std::vector<RecordVariant> picked;
+    for (const char* name : names) {
+        const auto& all = RecordVariants();
+        auto it = std::find_if(all.begin(), all.end(), [&](const RecordVariant& v) { return std::string(v.name) == name; });
+        if (it == all.end())
+            throw std::invalid_argument(std::string("no record variant ") + name);
+        picked.push_back(*it);
+    }
+    return picked;
 }

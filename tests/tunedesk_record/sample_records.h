@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,3 +22,17 @@ std::vector<size_t> DifferingOffsets(const EEConfig_tag& a, const EEConfig_tag& 
 #define FIELD_BYTES(field) FieldBytes(offsetof(EEConfig_tag, field), sizeof(EEConfig_tag::field))
 std::vector<size_t> FieldBytes(size_t offset, size_t size);
 std::vector<size_t> Join(std::initializer_list<std::vector<size_t>> parts);
+
+// The sample record with one edit, and the bytes that showing it and copying
+// it back unedited changes (empty: none).
+struct RecordVariant {
+    const char* name;
+    std::function<void(EEConfig_tag&)> edit;
+    std::vector<size_t> changed;
+};
+std::ostream& operator<<(std::ostream& os, const RecordVariant& v);
+
+// Every variant the round-trip tests know.
+const std::vector<RecordVariant>& RecordVariants();
+// The named ones among them, in the order given.
+std::vector<RecordVariant> RecordVariants(std::initializer_list<const char*> names);
