@@ -120,6 +120,8 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         const bool understood = answer == kNext || answer == kRepeat || (answer == kDone && last);
         if (!understood) {
             LinkSay("nicht behebbarer Uebertragungsfehler -> Abbruch\n");
+            // The updater tells a refusal apart; the configuration program
+            // reports it as a link error after the closing note.
             if (kFlashpadLink)
                 return WriteMemoryRejected;
             broken = true;
@@ -149,7 +151,5 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
     }
 
     LinkSay("Writing Finished! Last Ackn: %c\n", answer);
-    if (kFlashpadLink)
-        return WriteMemoryOk;
     return broken ? ComError : WriteMemoryOk;
 }
