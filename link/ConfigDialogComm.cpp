@@ -52,7 +52,6 @@ ConfigDialogComm::ConfigDialogComm(wxWindow* parent) : DialogComm(parent, wxID_A
     // The file's bytes, one character each.
     ShowInField(wxString(ReadPortNameForDialog().c_str(), wxConvISO8859_1));
 
-    std::memset(m_newPorts, 0, sizeof m_newPorts);
     GetComPorts();
     std::memcpy(m_oldPorts, m_newPorts, sizeof m_oldPorts);
 }
