@@ -83,8 +83,8 @@ void FW_MainFrame::StartCommand(int command)
     m_cmd = command;
 
     const std::string path = m_textCtrlFileName->GetLineText(0).utf8_string();
-    std::fill(std::begin(m_path), std::end(m_path), '\0');
-    path.copy(m_path, sizeof m_path - 1);
+    std::fill(std::begin(m_updateFilePath), std::end(m_updateFilePath), '\0');
+    path.copy(m_updateFilePath, sizeof m_updateFilePath - 1);
 
     if (command == kCmdWriteFirmware) {
         m_writeInput.fileHeader = m_fileFwHeader;

@@ -126,7 +126,7 @@ protected:
     Boot_Header_tag m_bootHeader{};
     FW_Header_tag m_deviceFwHeader{};
     FW_Header_tag m_fileFwHeader{};
-    char m_path[256] = {};
+    char m_updateFilePath[256] = {};  // the file name field, copied for the worker when a job starts
 
 private:
     void RunFirmwareWrite(class SerCommunication& link, int& result);

@@ -102,7 +102,7 @@ int FW_MainFrame::DoStateMachine()
 void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, int& result)
 {
     const FirmwareWriteInput& input = m_writeInput;
-    link.m_file = std::fopen(m_path, "rb");
+    link.m_file = std::fopen(m_updateFilePath, "rb");
     if (!link.m_file)
         return;
 
