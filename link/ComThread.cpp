@@ -185,6 +185,8 @@ int ComThread::ChangeBaudTarget()
         LinkSay("Ungueltige Antwort als Baudrate versuche Default 9600...\n");
         rate = 9600;
     }
+    // The port changes its rate only after a pause that leaves the controller
+    // time to change its own.
     usleep(90000);
     serdev->setspeed(&m_port, rate);
     serdev->drain(&m_port, kLinkTalks ? 1 : 0);
