@@ -193,6 +193,13 @@ int ComThread::ChangeBaudTarget()
     return static_cast<int>(rate);
 }
 
+int ComThread::FailTransfer(int result)
+{
+    InformProgress_cb(0);
+    Drain();
+    return result;
+}
+
 int ComThread::ReadEeprom(EEConfig_tag* record)
 {
     unsigned char buffer[kTransferBufferSize];
@@ -201,18 +208,13 @@ int ComThread::ReadEeprom(EEConfig_tag* record)
     Drain();
     SendByte('R');
     unsigned char answer = 0;
-    if (!ReadByte(answer) || answer != 'r') {
-        InformProgress_cb(0);
-        Drain();
-        return ReadEepromFailed;
-    }
+    if (!ReadByte(answer) || answer != 'r')
+        return FailTransfer(ReadEepromFailed);
     for (int i = 0; i < kRecordSize; ++i) {
         if (!ReadByte(buffer[i])) {
             // A record cut short is no record: taking it would back up, show
             // or later write back zeros in place of the missing bytes.
-            InformProgress_cb(0);
-            Drain();
-            return ReadEepromFailed;
+            return FailTransfer(ReadEepromFailed);
         }
         InformProgress_cb(100 * i / kRecordSize);
     }
@@ -230,11 +232,8 @@ int ComThread::WriteEeprom(EEConfig_tag* record)
     Drain();
     SendByte('W');
     unsigned char answer = 0;
-    if (!ReadByte(answer) || answer != 'w') {
-        InformProgress_cb(0);
-        Drain();
-        return WriteEepromFailed;
-    }
+    if (!ReadByte(answer) || answer != 'w')
+        return FailTransfer(WriteEepromFailed);
     unsigned char low = 0;
     unsigned char high = 0;
     ReadByte(low);

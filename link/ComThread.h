@@ -117,4 +117,7 @@ protected:
     // Sends a one-byte command and reads the `size` bytes of its answer into
     // `block`, draining the line before and after; true when an answer came.
     bool RequestBlock(unsigned char command, void* block, int size);
+    // Ends a record transfer that failed: progress back to 0, the line
+    // drained; returns `result`.
+    int FailTransfer(int result);
 };
