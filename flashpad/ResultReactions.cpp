@@ -5,7 +5,7 @@
 #include "ComThread.h"
 #include "HardwareTypeNames.h"
 #include "MainFrame.h"
-#include "StatusColours.h"
+#include "status_colours.h"
 #include "firmware_version.h"
 
 #include <wx/msgdlg.h>

@@ -3,8 +3,8 @@
 // button with its checks and questions.
 #include "ComThread.h"
 #include "MainFrame.h"
-#include "MessageBoxes.h"
-#include "StatusColours.h"
+#include "parentless_boxes.h"
+#include "status_colours.h"
 #include "firmware_version.h"
 
 #include <wx/filedlg.h>

@@ -5,16 +5,14 @@
 
 #include "ComThread.h"
 #include "ModelNames.h"
+#include "parentless_boxes.h"
+#include "status_colours.h"
 
 #include <wx/msgdlg.h>
 
 #include <cstdio>
 
 namespace {
-
-const wxColour kStatusBusy(255, 255, 0);
-const wxColour kStatusGood(0, 255, 0);
-const wxColour kStatusFailed(255, 63, 0);
 
 // Firmware versions up to this one are too old for this program.
 constexpr uint32_t kLastUnsupportedFirmware = 103228;
@@ -56,9 +54,7 @@ bool Velkor_ConfigMainFrame::CheckCompat()
         caption = &updateEsc;
     if (!caption)
         return true;
-    // A refusal has no parent window (wxDIALOG_NO_PARENT keeps the toolkit
-    // from taking the top window).
-    wxMessageBox(kNotSuitable, *caption, wxOK | wxICON_ERROR | wxDIALOG_NO_PARENT, nullptr);
+    NoticeWithoutParent(kNotSuitable, *caption, wxICON_ERROR);
     return false;
 }
 
@@ -132,7 +128,7 @@ void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
 
 void Velkor_ConfigMainFrame::ShowConnecting()
 {
-    SetStatusColour(kStatusBusy);
+    SetStatusColour(kColourYellow);
     m_textCtrlConnection->ChangeValue(wxEmptyString);
     ShowState(wxT("connecting... please wait...\n"));
 }
@@ -141,7 +137,7 @@ bool Velkor_ConfigMainFrame::ShowConsistency()
 {
     if (CheckDataConsistency())
         return true;
-    SetStatusColour(kStatusBusy);
+    SetStatusColour(kColourYellow);
     ShowState(kNotConsistent);
     m_buttonWrite->Disable();
     return false;
@@ -149,7 +145,7 @@ bool Velkor_ConfigMainFrame::ShowConsistency()
 
 void Velkor_ConfigMainFrame::ShowConnected()
 {
-    SetStatusColour(kStatusGood);
+    SetStatusColour(kColourGreen);
     m_textCtrlConnection->ChangeValue(wxEmptyString);
     m_buttonRead->Enable();
     m_buttonConnect->SetLabel(wxT("Reconnect"));
@@ -186,7 +182,7 @@ void Velkor_ConfigMainFrame::ShowConnected()
 
 void Velkor_ConfigMainFrame::ShowConnectFailed()
 {
-    SetStatusColour(kStatusFailed);
+    SetStatusColour(kColourRedOrange);
     ShowState(wxT("Connection Failed!!!!\nPlease check connections an Retry!\n"));
     m_baudRate = 9600;
     m_connected = 0;
@@ -215,7 +211,7 @@ void Velkor_ConfigMainFrame::ShowRecordRead()
 void Velkor_ConfigMainFrame::ShowTransferFailed(const wxString& text)
 {
     m_panelGeneral->Disable();
-    SetStatusColour(kStatusFailed);
+    SetStatusColour(kColourRedOrange);
     m_buttonRead->Disable();
     m_buttonWrite->Disable();
     m_buttonConnect->SetLabel(wxT("Reconnect"));

@@ -2,17 +2,15 @@
 #include "Velkor_ConfigMainFrame.h"
 
 #include "ModePresets.h"
+#include "parentless_boxes.h"
 
 #include <wx/msgdlg.h>
 
 namespace {
 
-// Questions have no parent window; without wxDIALOG_NO_PARENT the toolkit
-// would hand them the main window.
 bool AskYes(const MessageText& text)
 {
-    return wxMessageBox(wxString::FromUTF8(text.message), wxString::FromUTF8(text.caption),
-                        wxYES_NO | wxICON_QUESTION | wxDIALOG_NO_PARENT, nullptr) == wxYES;
+    return AskWithoutParent(wxString::FromUTF8(text.message), wxString::FromUTF8(text.caption));
 }
 
 void Notify(wxWindow* parent, const MessageText& text)

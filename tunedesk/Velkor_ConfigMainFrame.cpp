@@ -5,6 +5,7 @@
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
 #include "PresetTable.h"
+#include "parentless_boxes.h"
 #include "resources.h"
 
 #include <wx/msgdlg.h>
@@ -116,9 +117,7 @@ void Velkor_ConfigMainFrame::OnMenuExitClicked(wxCommandEvent&)
     // Stops a login wait already while the question is open; answering No
     // leaves it set until the next job starts.
     gAbortWorkerThread = 1;
-    // wxDIALOG_NO_PARENT: a box without a parent would otherwise take the top window.
-    const long style = wxYES_NO | wxICON_QUESTION | wxDIALOG_NO_PARENT;
-    if (wxMessageBox(wxT("Do you really want to Exit?"), wxT("Exit"), style, nullptr) == wxYES)
+    if (AskWithoutParent(wxT("Do you really want to Exit?"), wxT("Exit")))
         Close(true);
 }
 

@@ -1,4 +1,4 @@
-// Background colours of the progress log and the version fields.
+// Status colours both programs use for their status texts and fields.
 #pragma once
 
 #include <wx/colour.h>

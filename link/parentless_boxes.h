@@ -1,5 +1,6 @@
-// Message boxes that belong to no window (questions, and the Update
-// button's notices): they are shown without a parent.
+// Message boxes that belong to no window (questions, refusals, the updater's
+// Update notices). wxDIALOG_NO_PARENT keeps the toolkit from handing them the
+// main window as parent.
 #pragma once
 
 #include <wx/string.h>

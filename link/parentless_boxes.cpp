@@ -1,4 +1,4 @@
-#include "MessageBoxes.h"
+#include "parentless_boxes.h"
 
 #include <wx/msgdlg.h>
 
