@@ -1,6 +1,7 @@
 // The chained connect sequence against the simulated controller: what the
 // user sees after each outcome, and which commands the controller received.
 #include "app_fixture.h"
+#include "record_bytes.h"
 
 #include "ComThread.h"
 
@@ -82,7 +83,7 @@ TEST_F(FlashpadAppTest, ConnectWithBackupSavesTheParameterRecord)
 
     const EEConfig_tag record = sim->Snapshot().eeprom;
     EXPECT_EQ(BackupName(), "4711#0000C0FFEE.vkp");
-    EXPECT_EQ(ReadWholeFile(BackupName()), std::string(reinterpret_cast<const char*>(&record), sizeof record));
+    EXPECT_EQ(ReadWholeFile(BackupName()), StringOf(record));
     EXPECT_TRUE(boxes->Shown().empty());
 }
 

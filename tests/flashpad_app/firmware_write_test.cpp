@@ -2,6 +2,7 @@
 // arrives at 0x1000, in which records, the parameter restore after it, and
 // what the user sees when it fails.
 #include "app_fixture.h"
+#include "record_bytes.h"
 
 #include "ComThread.h"
 #include "sim_firmware.h"
@@ -16,11 +17,6 @@ using escsim::Bytes;
 std::string AsString(const Bytes& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
-}
-
-std::string RecordBytes(const EEConfig_tag& record)
-{
-    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
 class FirmwareWriteTest : public FlashpadAppTest {
@@ -66,7 +62,7 @@ TEST_F(FirmwareWriteTest, ConnectBackupUpdateAndRestore)
     OpenWindow();
     Tick(true);
     ConnectAndSettle();
-    ASSERT_EQ(ReadWholeFile(BackupName()), RecordBytes(state.eeprom));
+    ASSERT_EQ(ReadWholeFile(BackupName()), StringOf(state.eeprom));
 
     // The new firmware starts with its factory settings.
     sim->Update([](escsim::State& s) { s.eeprom = EEConfig_tag{}; });
@@ -81,7 +77,7 @@ TEST_F(FirmwareWriteTest, ConnectBackupUpdateAndRestore)
     EXPECT_EQ(boxes->Shown()[0].message, "Use saved configuration(vkp) instead of factory-defaults?");
     EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), image);
     EXPECT_EQ(sim->Firmware().Completed(), 1);
-    EXPECT_EQ(RecordBytes(sim->Snapshot().eeprom), RecordBytes(state.eeprom));
+    EXPECT_EQ(StringOf(sim->Snapshot().eeprom), StringOf(state.eeprom));
     EXPECT_EQ(sim->Snapshot().eepromWrites, 1);
 
     EXPECT_EQ(Log(), "Downloading File... please Wait!\nWriting config...\nSuccess!\nUpdate was successful!");
@@ -218,7 +214,7 @@ TEST_P(WriteFailures, EndInTheFailureTail)
     StartConnected();
     Tick(true);
     EEConfig_tag backup = escsim::DefaultState().eeprom;
-    WriteWholeFile(folder->File("4711#0000C0FFEE.vkp"), RecordBytes(backup));
+    WriteWholeFile(folder->File("4711#0000C0FFEE.vkp"), StringOf(backup));
     if (c.rejectSecondRecord)
         sim->Firmware().ScriptRecord(1, escsim::Answer({'e'}));
     else

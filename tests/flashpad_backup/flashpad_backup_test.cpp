@@ -1,6 +1,7 @@
 // Parameter backups in the working folder: names, byte-exact content, the
 // previous copy, and what survives when a save or load goes wrong.
 #include "ParamBackup.h"
+#include "record_bytes.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,6 @@ EEConfig_tag Record(uint8_t seed)
     bytes[5] = 0x0A;
     bytes[sizeof record - 1] = 0x1A;
     return record;
-}
-
-std::string Bytes(const EEConfig_tag& record)
-{
-    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
 struct Notices {
@@ -108,11 +104,11 @@ TEST_F(BackupTest, RecordIsStoredAsExactly386BytesAndLoadsBackUnchanged)
 
     const std::string file = ReadWholeFile(folder.File(kBackup));
     EXPECT_EQ(file.size(), 386u);
-    EXPECT_EQ(file, Bytes(saved));
+    EXPECT_EQ(file, StringOf(saved));
 
     EEConfig_tag loaded = Record(0x99);
     ASSERT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), 1);
-    EXPECT_EQ(Bytes(loaded), Bytes(saved));
+    EXPECT_EQ(StringOf(loaded), StringOf(saved));
     EXPECT_TRUE(notices.shown.empty());
     EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup}));
 }
@@ -123,12 +119,12 @@ TEST_F(BackupTest, EachSaveKeepsTheBackupItReplacedAsThePreviousCopy)
 
     ASSERT_EQ(SaveParamBackup(kController, first, notices.Sink()), 1);
     ASSERT_EQ(SaveParamBackup(kController, second, notices.Sink()), 1);
-    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(second));
-    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), Bytes(first));
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(second));
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), StringOf(first));
 
     ASSERT_EQ(SaveParamBackup(kController, third, notices.Sink()), 1);
-    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(third));
-    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), Bytes(second));
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(third));
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), StringOf(second));
 
     EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup, kPrevious}));
     EXPECT_TRUE(notices.shown.empty());
@@ -140,7 +136,7 @@ TEST_F(BackupTest, ControllersKeepBackupsOfTheirOwn)
     ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
     ASSERT_EQ(SaveParamBackup(other, Record(2), notices.Sink()), 1);
     EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup, "1235#00000ABCDE.vkp"}));
-    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(Record(1)));
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(Record(1)));
 }
 
 TEST_F(BackupTest, PreviousCopyThatCannotBeReplacedStillLetsTheNewBackupIn)
@@ -149,7 +145,7 @@ TEST_F(BackupTest, PreviousCopyThatCannotBeReplacedStillLetsTheNewBackupIn)
     std::filesystem::create_directories(folder.File(kPrevious + "/blocker"));
 
     EXPECT_EQ(SaveParamBackup(kController, Record(2), notices.Sink()), 1);
-    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(Record(2)));
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(Record(2)));
     EXPECT_TRUE(notices.shown.empty());
 }
 
@@ -158,24 +154,24 @@ TEST_F(BackupTest, PreviousCopyThatCannotBeReplacedStillLetsTheNewBackupIn)
 TEST_F(BackupTest, ShortBackupFillsOnlyTheBytesItHolds)
 {
     const EEConfig_tag source = Record(7);
-    WriteWholeFile(folder.File(kBackup), Bytes(source).substr(0, 100));
+    WriteWholeFile(folder.File(kBackup), StringOf(source).substr(0, 100));
 
     const EEConfig_tag before = Record(0x80);
     EEConfig_tag loaded = before;
     EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), 0);
-    EXPECT_EQ(Bytes(loaded).substr(0, 100), Bytes(source).substr(0, 100));
-    EXPECT_EQ(Bytes(loaded).substr(100), Bytes(before).substr(100));
+    EXPECT_EQ(StringOf(loaded).substr(0, 100), StringOf(source).substr(0, 100));
+    EXPECT_EQ(StringOf(loaded).substr(100), StringOf(before).substr(100));
     EXPECT_TRUE(notices.shown.empty());
 }
 
 TEST_F(BackupTest, LongerFileLoadsItsFirst386Bytes)
 {
     const EEConfig_tag source = Record(9);
-    WriteWholeFile(folder.File(kBackup), Bytes(source) + "trailing bytes");
+    WriteWholeFile(folder.File(kBackup), StringOf(source) + "trailing bytes");
 
     EEConfig_tag loaded = Record(0x80);
     EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), 1);
-    EXPECT_EQ(Bytes(loaded), Bytes(source));
+    EXPECT_EQ(StringOf(loaded), StringOf(source));
 }
 
 TEST_F(BackupTest, MissingBackupIsReportedAndLeavesTheRecordAlone)
@@ -183,7 +179,7 @@ TEST_F(BackupTest, MissingBackupIsReportedAndLeavesTheRecordAlone)
     const EEConfig_tag before = Record(5);
     EEConfig_tag loaded = before;
     EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), -1);
-    EXPECT_EQ(Bytes(loaded), Bytes(before));
+    EXPECT_EQ(StringOf(loaded), StringOf(before));
     ASSERT_EQ(notices.shown.size(), 1u);
     EXPECT_EQ(notices.shown[0].first, "Can't open for Read: 1234#00000ABCDE.vkp\n");
     EXPECT_EQ(notices.shown[0].second, "Selected file");
@@ -244,14 +240,14 @@ TEST_F(BackupTest, WriteThatComesOutShortKeepsBothEarlierCopies)
         result = SaveParamBackup(kController, Record(3), notices.Sink());
     }
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), Bytes(Record(2)));
-    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), Bytes(Record(1)));
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(Record(2)));
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), StringOf(Record(1)));
     EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup, kPrevious}));
 
     // The backup that survived is still offered whole.
     EEConfig_tag loaded{};
     EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), 1);
-    EXPECT_EQ(Bytes(loaded), Bytes(Record(2)));
+    EXPECT_EQ(StringOf(loaded), StringOf(Record(2)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // test process, and typed at as a user would.
 #include "child_process.h"
 #include "private_display.h"
+#include "record_bytes.h"
 #include "sim_controller.h"
 #include "sim_firmware.h"
 #include "sim_update_file.h"
@@ -121,7 +122,7 @@ TEST_F(FlashpadProgram, UpdatesTheFirmwareAndRestoresTheParameters)
     EXPECT_EQ(sim->Firmware().Image(0x1000), image);
     EXPECT_EQ(sim->Firmware().Completed(), 1);
     // The record backed up at the connect went back after the firmware.
-    const std::string record(reinterpret_cast<const char*>(&state.eeprom), sizeof state.eeprom);
+    const std::string record = StringOf(state.eeprom);
     EXPECT_EQ(ReadWholeFile(backup), record);
     const escsim::State after = sim->Snapshot();
     EXPECT_EQ(after.eepromWrites, 1);

@@ -1,21 +1,12 @@
 #include "link_fixture.h"
 #include "memory_port.h"
+#include "record_bytes.h"
 
 #include <algorithm>
 #include <cstring>
 
 using escsim::Answer;
 using escsim::Bytes;
-
-namespace {
-
-Bytes RecordBytes(const EEConfig_tag& record)
-{
-    const auto* raw = reinterpret_cast<const uint8_t*>(&record);
-    return Bytes(raw, raw + sizeof record);
-}
-
-}  // namespace
 
 // ---- read -----------------------------------------------------------------
 
@@ -24,7 +15,7 @@ TEST_F(SimLinkTest, ReadEepromCopiesTheRecordAndReportsProgress)
     Connect();
     EEConfig_tag record{};
     EXPECT_EQ(link->ReadEeprom(&record), ReadEepromOk);
-    EXPECT_EQ(RecordBytes(record), RecordBytes(sim->Snapshot().eeprom));
+    EXPECT_EQ(BytesOf(record), BytesOf(sim->Snapshot().eeprom));
     EXPECT_EQ(sim->ReceivedBytes(), (Bytes{'R'}));
 
     // One report per byte (100 * i / 386 before i counts the byte), then 100.
@@ -45,7 +36,7 @@ TEST_F(SimLinkTest, ReadEepromShortAnswerFailsAndLeavesTheRecord)
     EEConfig_tag record;
     memset(&record, 0xEE, sizeof record);
     EXPECT_EQ(link->ReadEeprom(&record), ReadEepromFailed);
-    EXPECT_EQ(RecordBytes(record), Bytes(386, 0xEE));
+    EXPECT_EQ(BytesOf(record), Bytes(386, 0xEE));
     EXPECT_EQ(link->progress.back(), 0);
 }
 
@@ -74,7 +65,7 @@ TEST_F(SimLinkTest, WriteEepromSendsEachByteAfterTheLastAcknowledgement)
 
     const escsim::State after = sim->Snapshot();
     EXPECT_EQ(after.eepromWrites, 1);
-    EXPECT_EQ(RecordBytes(after.eeprom), RecordBytes(record));
+    EXPECT_EQ(BytesOf(after.eeprom), BytesOf(record));
     EXPECT_EQ(ReceivedFrom('W').size(), 1u + 386u);
 
     // Each record byte came after the controller took its time over the one
@@ -98,7 +89,7 @@ TEST_F(SimLinkTest, WriteEepromFillsALargerControllerRecordWithZeros)
     EXPECT_EQ(link->WriteEeprom(&record), WriteEepromOk);
     const Bytes written = sim->Snapshot().lastWrite;
     ASSERT_EQ(written.size(), 400u);
-    EXPECT_EQ(Bytes(written.begin(), written.begin() + 386), RecordBytes(record));
+    EXPECT_EQ(Bytes(written.begin(), written.begin() + 386), BytesOf(record));
     EXPECT_EQ(Bytes(written.begin() + 386, written.end()), Bytes(14, 0));
 }
 

@@ -1,4 +1,5 @@
 #include "records.h"
+#include "record_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +7,6 @@
 #include <vector>
 
 namespace {
-
-template <typename Record>
-std::vector<uint8_t> Bytes(const Record& record)
-{
-    const auto* raw = reinterpret_cast<const uint8_t*>(&record);
-    return std::vector<uint8_t>(raw, raw + sizeof record);
-}
 
 std::vector<uint8_t> At(const std::vector<uint8_t>& bytes, size_t offset, size_t count)
 {
@@ -36,7 +30,7 @@ TEST(RecordLayoutTest, ParameterRecordFieldsSitAtTheirWireOffsets)
     r.ProgrammedMode = 0x72;
     r.Signature = 0xFAB1;
     r.CRC = 0xC0C0;
-    const auto b = Bytes(r);
+    const auto b = BytesOf(r);
     EXPECT_EQ(At(b, 0, 1), (std::vector<uint8_t>{0xFA}));
     EXPECT_EQ(At(b, 4, 2), (std::vector<uint8_t>{0xE8, 0x03}));
     EXPECT_EQ(At(b, 46, 2), (std::vector<uint8_t>{0x34, 0x12}));
@@ -65,7 +59,7 @@ TEST(RecordLayoutTest, ReservedRangesTravelUnchanged)
     EXPECT_EQ(r.Reserved158[92], wire[250]);
     EXPECT_EQ(r.Reserved252[0], wire[252]);
     EXPECT_EQ(r.Reserved252[129], wire[381]);
-    EXPECT_EQ(Bytes(r), wire);
+    EXPECT_EQ(BytesOf(r), wire);
 }
 
 TEST(RecordLayoutTest, HeadersAndChipIdentityByteOffsets)
@@ -78,7 +72,7 @@ TEST(RecordLayoutTest, HeadersAndChipIdentityByteOffsets)
     hw.CRC = 0x4433;
     hw.AmpOffs = -1;
     hw.AmpGain = 0xBEEF;
-    const auto h = Bytes(hw);
+    const auto h = BytesOf(hw);
     EXPECT_EQ(At(h, 0, 4), (std::vector<uint8_t>{1, 2, 3, 4}));
     EXPECT_EQ(At(h, 28, 4), (std::vector<uint8_t>{0x00, 0x80, 0, 0}));
     EXPECT_EQ(At(h, 32, 2), (std::vector<uint8_t>{0x11, 0x22}));
@@ -90,7 +84,7 @@ TEST(RecordLayoutTest, HeadersAndChipIdentityByteOffsets)
     fw.Version = 103228;  // 0x0001933C
     fw.EESize = 386;
     fw.Reserved[7] = 0x77;
-    const auto f = Bytes(fw);
+    const auto f = BytesOf(fw);
     EXPECT_EQ(At(f, 12, 4), (std::vector<uint8_t>{0x3C, 0x93, 0x01, 0x00}));
     EXPECT_EQ(At(f, 34, 2), (std::vector<uint8_t>{0x82, 0x01}));
     EXPECT_EQ(f[47], 0x77);
@@ -99,5 +93,5 @@ TEST(RecordLayoutTest, HeadersAndChipIdentityByteOffsets)
     std::vector<uint8_t> expected;
     for (uint8_t i = 1; i <= 16; ++i)
         expected.push_back(i);
-    EXPECT_EQ(Bytes(id), expected);
+    EXPECT_EQ(BytesOf(id), expected);
 }

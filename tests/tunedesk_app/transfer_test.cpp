@@ -1,6 +1,7 @@
 // Read and Write after a connect: what travels, what the window keeps, the
 // failures, and buttons pressed while a job runs.
 #include "app_fixture.h"
+#include "record_bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,13 +9,6 @@
 namespace {
 
 const std::string kWritten = "new parameters written to device.\n";
-
-EEConfig_tag RecordOf(const escsim::Bytes& bytes)
-{
-    EEConfig_tag record{};
-    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
-    return record;
-}
 
 }  // namespace
 
@@ -58,7 +52,7 @@ TEST_F(AppTest, WriteSendsTheRecordAsReadWithTheEightLogValuesReset)
     expected.TempAmpMaxDigits = -40;
     expected.FreqMinDigits = 0xFFFF;
     expected.FreqMaxDigits = 0;
-    const EEConfig_tag sent = RecordOf(controller.lastWrite);
+    const EEConfig_tag sent = RecordFrom<EEConfig_tag>(controller.lastWrite);
     EXPECT_EQ(std::memcmp(&sent, &expected, sizeof expected), 0);
     EXPECT_EQ(sent.SetpointMaxDigits, read.SetpointMaxDigits);
     EXPECT_EQ(sent.mAhPrim, read.mAhPrim);
@@ -80,7 +74,7 @@ TEST_F(AppTest, AnEditWhileWriteRunsStaysInTheWindowAndIsNotSent)
     frame->m_config.BattLow = static_cast<uint8_t>(before + 9);  // as a window handler would
     ASSERT_TRUE(WaitForState(kWritten)) << State();
 
-    EXPECT_EQ(RecordOf(sim->Snapshot().lastWrite).BattLow, before);
+    EXPECT_EQ(RecordFrom<EEConfig_tag>(sim->Snapshot().lastWrite).BattLow, before);
     EXPECT_EQ(frame->m_config.BattLow, before + 9);
 }
 
@@ -112,7 +106,7 @@ TEST_F(AppTest, WriteDuringAReconnectSendsTheEditsNotTheReconnectsRecord)
     EXPECT_EQ(answers.Shown()[0].message, " Wrong Signature!");
 
     ASSERT_TRUE(WaitForState(kWritten)) << State();
-    const EEConfig_tag sent = RecordOf(sim->Snapshot().lastWrite);
+    const EEConfig_tag sent = RecordFrom<EEConfig_tag>(sim->Snapshot().lastWrite);
     EXPECT_EQ(sent.BattLow, 42);
     EXPECT_EQ(sent.CRC, kRecordMarker);
     EXPECT_EQ(frame->m_config.BattLow, 42);

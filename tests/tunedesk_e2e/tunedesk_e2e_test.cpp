@@ -3,6 +3,7 @@
 // everything, writes the parameters back, and ends on Ctrl+Q answered Yes.
 #include "child_process.h"
 #include "private_display.h"
+#include "record_bytes.h"
 #include "sim_controller.h"
 #include "temp_folder.h"
 #include "x_keyboard.h"
@@ -72,8 +73,7 @@ TEST(TunedeskProgram, ConnectsReadsWritesAndExitsAgainstTheSimulatedController)
     // travel as read, and the battery, current, temperature and spin-speed
     // logs start afresh.
     const EEConfig_tag read = escsim::DefaultState().eeprom;
-    EEConfig_tag written{};
-    std::memcpy(&written, controller.lastWrite.data(), sizeof written);
+    const EEConfig_tag written = RecordFrom<EEConfig_tag>(controller.lastWrite);
     EXPECT_EQ(written.Id, read.Id);
     EXPECT_EQ(written.DataSetVersion, read.DataSetVersion);
     EXPECT_EQ(written.CurrentGain, read.CurrentGain);

@@ -1,5 +1,6 @@
 #include "ConfigFiles.h"
 
+#include "record_bytes.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string Bytes(const EEConfig_tag& record)
-{
-    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
 
 EEConfig_tag Filled(unsigned char seed)
 {
@@ -67,14 +63,14 @@ TEST_F(ConfigFilesTest, SaveAndLoadBothFormats)
             EXPECT_EQ(content.substr(0, 9), ":10000000") << name;
             EXPECT_EQ(content.substr(content.size() - 12), ":00000001FF\n") << name;
         } else {
-            EXPECT_EQ(content, Bytes(saved)) << name;
+            EXPECT_EQ(content, StringOf(saved)) << name;
         }
 
         EEConfig_tag loaded = windowRecord;
         const ConfigFileResult load = LoadConfigFile(folder.File(name), loaded);
         ASSERT_TRUE(load.Ok()) << name << ": " << load.message;
         EXPECT_EQ(load.format, save.format) << name;
-        EXPECT_EQ(Bytes(loaded), Bytes(saved)) << name;
+        EXPECT_EQ(StringOf(loaded), StringOf(saved)) << name;
     }
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"set.HEX", "set.Hex", "set.hex", "set.vkp"}));
 }
@@ -88,26 +84,26 @@ TEST_F(ConfigFilesTest, LoadDecidesByTheFirstByte)
     ConfigFileResult load = LoadConfigFile(folder.File("text.vkp"), loaded);
     EXPECT_TRUE(load.Ok());
     EXPECT_EQ(load.format, ConfigFileFormat::IntelHex);
-    EXPECT_EQ(Bytes(loaded), Bytes(saved));
+    EXPECT_EQ(StringOf(loaded), StringOf(saved));
 
     EEConfig_tag raw = Filled(0x33);
     reinterpret_cast<unsigned char*>(&raw)[0] = 0xFA;
-    WriteWholeFile(folder.File("bytes.hex"), Bytes(raw));
+    WriteWholeFile(folder.File("bytes.hex"), StringOf(raw));
     load = LoadConfigFile(folder.File("bytes.hex"), loaded);
     EXPECT_TRUE(load.Ok());
     EXPECT_EQ(load.format, ConfigFileFormat::Raw);
-    EXPECT_EQ(Bytes(loaded), Bytes(raw));
+    EXPECT_EQ(StringOf(loaded), StringOf(raw));
 }
 
 TEST_F(ConfigFilesTest, HookRunsForRawFilesBetweenOpenAndRead)
 {
-    WriteWholeFile(folder.File("conf_in.vkp"), Bytes(saved));
+    WriteWholeFile(folder.File("conf_in.vkp"), StringOf(saved));
     EEConfig_tag loaded = windowRecord;
     int calls = 0;
     // The hook may replace the file's content: the opened file is still read.
     const ConfigFileResult load = LoadConfigFile(folder.File("conf_in.vkp"), loaded, [&] {
         ++calls;
-        EXPECT_EQ(Bytes(loaded), Bytes(windowRecord));
+        EXPECT_EQ(StringOf(loaded), StringOf(windowRecord));
     });
     EXPECT_TRUE(load.Ok());
     EXPECT_EQ(calls, 1);
@@ -119,10 +115,10 @@ TEST_F(ConfigFilesTest, HookRunsForRawFilesBetweenOpenAndRead)
 
 TEST_F(ConfigFilesTest, RawFileLongerThanTheRecordGivesItsStart)
 {
-    WriteWholeFile(folder.File("long.vkp"), Bytes(saved) + "more bytes");
+    WriteWholeFile(folder.File("long.vkp"), StringOf(saved) + "more bytes");
     EEConfig_tag loaded = windowRecord;
     EXPECT_TRUE(LoadConfigFile(folder.File("long.vkp"), loaded).Ok());
-    EXPECT_EQ(Bytes(loaded), Bytes(saved));
+    EXPECT_EQ(StringOf(loaded), StringOf(saved));
 }
 
 // A file that does not give the whole record leaves the window's record as it was.
@@ -134,7 +130,7 @@ TEST_F(ConfigFilesTest, PartialFilesLoadNothing)
     badLine[hex.find('\n') + 5] = 'X';
 
     struct { const char* name; std::string content; ConfigFileStatus status; } cases[] = {
-        {"short.vkp", Bytes(saved).substr(0, 100), ConfigFileStatus::Incomplete},
+        {"short.vkp", StringOf(saved).substr(0, 100), ConfigFileStatus::Incomplete},
         {"empty.vkp", "", ConfigFileStatus::Incomplete},
         {"cut.hex", withoutLastRecord, ConfigFileStatus::Incomplete},
         {"offset.hex", ":10001000000102030405060708090A0B0C0D0E0F68\n:00000001FF\n", ConfigFileStatus::Incomplete},
@@ -148,7 +144,7 @@ TEST_F(ConfigFilesTest, PartialFilesLoadNothing)
         const ConfigFileResult load = LoadConfigFile(folder.File(c.name), loaded);
         EXPECT_EQ(load.status, c.status) << c.name;
         EXPECT_NE(load.message.find("Nothing was loaded."), std::string::npos) << c.name << ": " << load.message;
-        EXPECT_EQ(Bytes(loaded), Bytes(windowRecord)) << c.name;
+        EXPECT_EQ(StringOf(loaded), StringOf(windowRecord)) << c.name;
     }
 }
 
@@ -163,7 +159,7 @@ TEST_F(ConfigFilesTest, FilesThatCannotBeOpenedOrRead)
     mkdir(folder.File("folder.vkp").c_str(), 0755);
     load = LoadConfigFile(folder.File("folder.vkp"), loaded);
     EXPECT_FALSE(load.Ok());
-    EXPECT_EQ(Bytes(loaded), Bytes(windowRecord));
+    EXPECT_EQ(StringOf(loaded), StringOf(windowRecord));
 
     const ConfigFileResult save = SaveConfigFile(folder.File("no/such/folder/x.vkp"), saved);
     EXPECT_EQ(save.status, ConfigFileStatus::CannotOpen);
@@ -223,7 +219,7 @@ TEST_F(ConfigFilesTest, ReplacingKeepsThePermissions)
     struct stat info;
     ASSERT_EQ(stat(folder.File("mode.vkp").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(ReadWholeFile(folder.File("mode.vkp")), Bytes(saved));
+    EXPECT_EQ(ReadWholeFile(folder.File("mode.vkp")), StringOf(saved));
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ std::string IntelHexWithoutLine(const EEConfig_tag& record, size_t line)
 }
 
 const PartialCase kPartialCases[] = {
-    {"ShortRaw", RecordBytes(OtherRecord()).substr(0, 100)},
-    {"RawOneByteShort", RecordBytes(OtherRecord()).substr(0, sizeof(EEConfig_tag) - 1)},
+    {"ShortRaw", StringOf(OtherRecord()).substr(0, 100)},
+    {"RawOneByteShort", StringOf(OtherRecord()).substr(0, sizeof(EEConfig_tag) - 1)},
     {"EmptyFile", ""},
     {"IntelHexWithoutAddressZero", IntelHexWithoutLine(OtherRecord(), 0)},
     {"IntelHexWithoutTheLastBytes", IntelHexWithoutLine(OtherRecord(), 24)},
@@ -156,7 +156,7 @@ TEST_F(FileLoadTest, CancelOnlyEnablesThePages)
 TEST_F(FileLoadTest, AFileThatCannotBeOpenedIsNamedInTheMessage)
 {
     const std::string path = folder.File("setups/gone.vkp");
-    WriteWholeFile(path, RecordBytes(OtherRecord()));
+    WriteWholeFile(path, StringOf(OtherRecord()));
     // The file goes away between the choice and the load.
     ChooseFileNext(path, [&] { std::remove(path.c_str()); });
     Load();

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ReadCommandTest, ::testing::ValuesIn(kReadCases)
 TEST_F(LocalCommandTest, ReadCommandRunsAfterTheOpenAndBeforeTheRead)
 {
     const std::string path = folder.File("setups/conf_in.vkp");
-    WriteWholeFile(folder.File("other.vkp"), RecordBytes(OtherRecord()));
+    WriteWholeFile(folder.File("other.vkp"), StringOf(OtherRecord()));
     EEConfig_tag first = PlausibleRecord(0x74);
 
     struct {
@@ -109,7 +109,7 @@ TEST_F(LocalCommandTest, ReadCommandRunsAfterTheOpenAndBeforeTheRead)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         WriteScript("read.ini", c.script, false);
-        WriteWholeFile(path, RecordBytes(first));
+        WriteWholeFile(path, StringOf(first));
         ChooseFileNext(path);
         Load();
         EXPECT_TRUE(SameRecord(window->m_config, c.loaded));
@@ -120,7 +120,7 @@ TEST_F(LocalCommandTest, ReadCommandDoesNotRunWhenTheFileCannotBeOpened)
 {
     WriteScript("read.ini", "echo read >> read.log\n", true);
     const std::string path = folder.File("setups/conf_in.vkp");
-    WriteWholeFile(path, RecordBytes(OtherRecord()));
+    WriteWholeFile(path, StringOf(OtherRecord()));
     ChooseFileNext(path, [&] { std::remove(path.c_str()); });
     Load();
 
@@ -134,7 +134,7 @@ TEST_F(LocalCommandTest, ReadCommandOfAShortFileRunsAndLoadsNothing)
 {
     WriteScript("read.ini", "echo read >> read.log\n", false);
     const std::string path = folder.File("setups/conf_in.vkp");
-    WriteWholeFile(path, RecordBytes(OtherRecord()).substr(0, 100));
+    WriteWholeFile(path, StringOf(OtherRecord()).substr(0, 100));
     const EEConfig_tag before = window->m_config;
     ChooseFileNext(path);
     Load();
@@ -176,7 +176,7 @@ TEST_P(WriteCommandTest, RunsOnlyForConfOutOnceTheFileIsComplete)
     EXPECT_EQ(Runs("write.log"), c.runs ? "write\n" : "");
     EXPECT_EQ(Runs("read.log"), "");
     if (c.runs) {
-        EXPECT_EQ(ReadWholeFile(folder.File("seen")), RecordBytes(window->m_config));
+        EXPECT_EQ(ReadWholeFile(folder.File("seen")), StringOf(window->m_config));
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(LocalCommandTest, AMissingCommandFileIsNoError)
     ChooseFileNext(folder.File("conf_out.vkp"));
     Save();
     EXPECT_TRUE(MessageBoxes().empty());
-    EXPECT_EQ(ReadWholeFile(folder.File("conf_out.vkp")), RecordBytes(window->m_config));
+    EXPECT_EQ(ReadWholeFile(folder.File("conf_out.vkp")), StringOf(window->m_config));
 }
 
 } // namespace

@@ -38,11 +38,6 @@ bool SameRecord(const EEConfig_tag& a, const EEConfig_tag& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-std::string RecordBytes(const EEConfig_tag& record)
-{
-    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
 WindowTest::WindowTest()
 {
     window = new TestWindow(nullptr);

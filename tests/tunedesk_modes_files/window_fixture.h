@@ -4,6 +4,7 @@
 
 #include "Velkor_ConfigMainFrame.h"
 #include "modal_answers.h"
+#include "record_bytes.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,6 @@ EEConfig_tag PlausibleRecord(uint8_t programmedMode);
 EEConfig_tag OtherRecord();
 
 bool SameRecord(const EEConfig_tag& a, const EEConfig_tag& b);
-std::string RecordBytes(const EEConfig_tag& record);
 
 class WindowTest : public ::testing::Test {
 protected:
