@@ -12,7 +12,9 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
 
 #pragma pack(push, 1)
 
-struct EEConfig_tag {
+// Aligned as their widest fields need, so that every field of a record held
+// anywhere sits at a naturally aligned address; the byte layout is unchanged.
+struct alignas(2) EEConfig_tag {
     uint8_t Id;                    // 0xFA in a valid record
     uint8_t SetupStatus;
     uint16_t PpmPeriod;            // receiver signal period, microseconds
@@ -104,7 +106,7 @@ struct EEConfig_tag {
     uint16_t CRC;                  // record marker, 0xC0C0 before every write and save
 };
 
-struct Boot_Header_tag {
+struct alignas(4) Boot_Header_tag {
     uint32_t ID;                   // hardware identifier
     uint32_t SN;                   // serial number
     uint32_t COMP;
@@ -121,7 +123,7 @@ struct Boot_Header_tag {
     uint16_t AmpGain;
 };
 
-struct FW_Header_tag {
+struct alignas(4) FW_Header_tag {
     uint32_t ID;
     uint32_t SN;
     uint32_t COMP;
@@ -137,7 +139,7 @@ struct FW_Header_tag {
     uint8_t Reserved[8];
 };
 
-struct device_id_tag {
+struct alignas(4) device_id_tag {
     uint16_t ID0;
     uint16_t ID1;
     uint32_t ID2;
@@ -170,6 +172,9 @@ static_assert(sizeof(EEConfig_tag) == 386, "parameter record size");
 static_assert(sizeof(Boot_Header_tag) == 44, "hardware header size");
 static_assert(sizeof(FW_Header_tag) == 48, "firmware header size");
 static_assert(sizeof(device_id_tag) == 16, "chip identity size");
+static_assert(alignof(EEConfig_tag) == 2 && alignof(Boot_Header_tag) == 4 && alignof(FW_Header_tag) == 4 &&
+                  alignof(device_id_tag) == 4,
+              "records keep their fields naturally aligned");
 
 #define RECORD_AT(rec, field, off) static_assert(offsetof(rec, field) == (off), #rec "::" #field)
 RECORD_AT(EEConfig_tag, Id, 0); RECORD_AT(EEConfig_tag, SetupStatus, 1);
