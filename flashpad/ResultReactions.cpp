@@ -138,7 +138,7 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
         m_buttonConnect->Enable();
         m_buttonConnect->SetLabel("Reconnect");
         SetBackground(m_textCtrlActualVersion, kColourGreen);
-        m_textCtrlActualVersion->ChangeValue(m_textCtrlUpdateVersion->GetLineText(0));
+        m_textCtrlActualVersion->ChangeValue(FirmwareVersionText(m_writeInput.fileHeader.Version));
         break;
     case InitEeNak:
     case FwInfoFailed:
@@ -212,8 +212,12 @@ void FW_MainFrame::DisplayConnectSuccess()
     }
 
     m_menuItemLoad->Enable();
-    if (m_fileSelected)
+    if (m_fileSelected) {
+        // A file given at start-up was read before the controller was known:
+        // judge it now.
+        ReadAndJudgeChosenFile();
         m_buttonUpdate->Enable();
+    }
 }
 
 bool FW_MainFrame::CheckDataConsistency()

@@ -1,6 +1,7 @@
 #include "ser_posix.h"
 
 #include "link_variant.h"
+#include "port_permission.h"
 #include "serial_device_map.h"
 
 #include <algorithm>
@@ -191,7 +192,9 @@ int ser_open(const char* port, long baud, SerPort* record)
 
     int fd = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s\n", progname, name, strerror(errno));
+        const int error = errno;
+        SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s%s\n", progname, name, strerror(error),
+                         PortPermissionHint(name, error).c_str());
         return -1;
     }
     // Exclusive use: a lock that every cooperating program honours, and the

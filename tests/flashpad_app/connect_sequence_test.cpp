@@ -201,6 +201,34 @@ TEST_F(FlashpadAppTest, FailedParameterReadLeavesOnlyConnect)
     EXPECT_TRUE(frame->m_checkBoxSaveConfig->IsEnabled());
 }
 
+TEST_F(FlashpadAppTest, FileChosenAfterAFailedReadLeavesUpdateOff)
+{
+    StartController();
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();  // a good connect first: the window counts as connected
+    sim->Script(escsim::kReadEeprom, escsim::Silence());
+    ConnectAndSettle();
+    ASSERT_EQ(Log(), "Read Failed! Connect again!!\n");
+    ASSERT_TRUE(frame->m_connected);
+
+    const std::string path = WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), "image");
+    frame->TakeChosenFile(path, folder->Path(), "4711#0000C0FFEE.vkf");
+    EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), path);
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_FALSE(frame->m_textCtrlFileName->IsEnabled());
+    EXPECT_EQ(Log(), "Read Failed! Connect again!!\n");
+
+    // The next good connect gives the controls back; a file chosen then
+    // offers Update again.
+    ConnectAndSettle();
+    EXPECT_EQ(Log(), kConnectedTicked);
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());  // the connect forgot the file
+    frame->TakeChosenFile(path, folder->Path(), "4711#0000C0FFEE.vkf");
+    EXPECT_TRUE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_TRUE(frame->m_textCtrlFileName->IsEnabled());
+}
+
 TEST_F(FlashpadAppTest, ControllerWithoutFirmware)
 {
     escsim::State state = escsim::DefaultState();

@@ -90,6 +90,24 @@ TEST_F(FirmwareWriteTest, ConnectBackupUpdateAndRestore)
     EXPECT_EQ(frame->m_gaugeProgress->GetValue(), 100);
 }
 
+TEST_F(FirmwareWriteTest, StartUpFileWrittenShowsItsVersion)
+{
+    StartController();
+    OpenWindow();
+    const std::string image = PatternImage(5000);
+    frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), image), true);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(frame->m_buttonUpdate->IsEnabled());
+    UpdateAndSettle();
+
+    EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), image);
+    EXPECT_EQ(Log(), "Downloading File... please Wait!\nUpdate was successful!");
+    EXPECT_EQ(frame->m_textCtrlActualVersion->GetValue(), "1.05000");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlActualVersion, 0, 255, 0));
+    EXPECT_EQ(frame->m_textCtrlUpdateVersion->GetValue(), "1.05000");
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
 TEST_F(FirmwareWriteTest, QuitAnsweredNoLeavesTheNextWriteAlone)
 {
     StartConnected();
