@@ -17,10 +17,12 @@ struct UnshownValue {
     const char* name;
     uint8_t EEConfig_tag::*field;
     uint8_t value;
-    // The choice that cannot show the value; nullptr for a radio group.
-    std::function<wxChoice*(ControlsWindow&)> choice;
-    // The user picks an item of that control, which stores `picked`.
-    std::function<void(ControlsWindow&)> pick;
+    // The choice that cannot show the value, and the item the user then picks;
+    // a radio group has no such choice and a pick of its own.
+    wxChoice* MainFrame::*choice;
+    int item;
+    std::function<void(ControlsWindow&)> pickInGroup;
+    // What the field holds after the pick.
     uint8_t picked;
 };
 
@@ -29,38 +31,25 @@ void PrintTo(const UnshownValue& v, std::ostream* os)
     *os << v.name;
 }
 
+using W = ControlsWindow;
+
 const UnshownValue kUnshownValues[] = {
-    {"TimingSeven", &EEConfig_tag::Timing, 7, [](ControlsWindow& w) { return w.m_choiceTiming; },
-     [](ControlsWindow& w) { Choose(w.m_choiceTiming, 0); }, 5},
-    {"TimingFF", &EEConfig_tag::Timing, 0xFF, [](ControlsWindow& w) { return w.m_choiceTiming; },
-     [](ControlsWindow& w) { Choose(w.m_choiceTiming, 4); }, 1},
-    {"CutOffVoltageNine", &EEConfig_tag::CutOffVoltageNr, 9, [](ControlsWindow& w) { return w.m_choicePerCell; },
-     [](ControlsWindow& w) { Choose(w.m_choicePerCell, 4); }, 4},
-    {"InitialTorqueSix", &EEConfig_tag::InitialTorque, 6,
-     [](ControlsWindow& w) { return w.m_choiceInitialTorque; },
-     [](ControlsWindow& w) { Choose(w.m_choiceInitialTorque, 2); }, 2},
-    {"SigInTypeEight", &EEConfig_tag::SigInType, 8, [](ControlsWindow& w) { return w.m_choiceSigInType; },
-     [](ControlsWindow& w) { Choose(w.m_choiceSigInType, 2); }, 2},
-    {"CellCountOne", &EEConfig_tag::LiCellCount, 1, [](ControlsWindow& w) { return w.m_choiceCellCount; },
-     [](ControlsWindow& w) { Choose(w.m_choiceCellCount, 3); }, 6},
-    {"CellCountTwo", &EEConfig_tag::LiCellCount, 2, [](ControlsWindow& w) { return w.m_choiceCellCount; },
-     [](ControlsWindow& w) { Choose(w.m_choiceCellCount, 0); }, 0xFF},
-    {"CellCountSixteen", &EEConfig_tag::LiCellCount, 16, [](ControlsWindow& w) { return w.m_choiceCellCount; },
-     [](ControlsWindow& w) { Choose(w.m_choiceCellCount, 12); }, 15},
-    {"CellCountFE", &EEConfig_tag::LiCellCount, 0xFE, [](ControlsWindow& w) { return w.m_choiceCellCount; },
-     [](ControlsWindow& w) { Choose(w.m_choiceCellCount, 1); }, 4},
-    {"FuncModeId2Three", &EEConfig_tag::FuncModeID2, 3, [](ControlsWindow& w) { return w.m_choiceFuncId2; },
-     [](ControlsWindow& w) { Choose(w.m_choiceFuncId2, 1); }, 1},
-    {"FuncModeId2FF", &EEConfig_tag::FuncModeID2, 0xFF, [](ControlsWindow& w) { return w.m_choiceFuncId2; },
-     [](ControlsWindow& w) { Choose(w.m_choiceFuncId2, 0); }, 0},
-    {"BatteryTypeFour", &EEConfig_tag::BattType, 4, nullptr,
-     [](ControlsWindow& w) { Select(w.m_radioBtnLiFe); }, 3},
-    {"BatteryTypeFF", &EEConfig_tag::BattType, 0xFF, nullptr,
-     [](ControlsWindow& w) { Select(w.m_radioBtnAccuNixx); }, 0},
-    {"GovernorModeTwo", &EEConfig_tag::DisableGovMode, 2, nullptr,
-     [](ControlsWindow& w) { Choose(w.m_radioBoxRpm, 0); }, 1},
-    {"GovernorModeFF", &EEConfig_tag::DisableGovMode, 0xFF, nullptr,
-     [](ControlsWindow& w) { Choose(w.m_radioBoxRpm, 2); }, 0},
+    {"TimingSeven", &EEConfig_tag::Timing, 7, &W::m_choiceTiming, 0, nullptr, 5},
+    {"TimingFF", &EEConfig_tag::Timing, 0xFF, &W::m_choiceTiming, 4, nullptr, 1},
+    {"CutOffVoltageNine", &EEConfig_tag::CutOffVoltageNr, 9, &W::m_choicePerCell, 4, nullptr, 4},
+    {"InitialTorqueSix", &EEConfig_tag::InitialTorque, 6, &W::m_choiceInitialTorque, 2, nullptr, 2},
+    {"SigInTypeEight", &EEConfig_tag::SigInType, 8, &W::m_choiceSigInType, 2, nullptr, 2},
+    {"CellCountOne", &EEConfig_tag::LiCellCount, 1, &W::m_choiceCellCount, 3, nullptr, 6},
+    {"CellCountTwo", &EEConfig_tag::LiCellCount, 2, &W::m_choiceCellCount, 0, nullptr, 0xFF},
+    {"CellCountSixteen", &EEConfig_tag::LiCellCount, 16, &W::m_choiceCellCount, 12, nullptr, 15},
+    {"CellCountFE", &EEConfig_tag::LiCellCount, 0xFE, &W::m_choiceCellCount, 1, nullptr, 4},
+    {"FuncModeId2Three", &EEConfig_tag::FuncModeID2, 3, &W::m_choiceFuncId2, 1, nullptr, 1},
+    {"FuncModeId2FF", &EEConfig_tag::FuncModeID2, 0xFF, &W::m_choiceFuncId2, 0, nullptr, 0},
+    {"BatteryTypeFour", &EEConfig_tag::BattType, 4, nullptr, 0, [](W& w) { Select(w.m_radioBtnLiFe); }, 3},
+    {"BatteryTypeFF", &EEConfig_tag::BattType, 0xFF, nullptr, 0, [](W& w) { Select(w.m_radioBtnAccuNixx); }, 0},
+    {"GovernorModeTwo", &EEConfig_tag::DisableGovMode, 2, nullptr, 0, [](W& w) { Choose(w.m_radioBoxRpm, 0); }, 1},
+    {"GovernorModeFF", &EEConfig_tag::DisableGovMode, 0xFF, nullptr, 0, [](W& w) { Choose(w.m_radioBoxRpm, 2); },
+     0},
 };
 
 class UnshownValueTest : public ::testing::TestWithParam<UnshownValue> {
@@ -85,7 +74,7 @@ TEST_P(UnshownValueTest, SurvivesAnUneditedCopyBack)
 {
     const UnshownValue& k = GetParam();
     if (k.choice) {
-        EXPECT_EQ(k.choice(*window)->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(((*window).*k.choice)->GetSelection(), wxNOT_FOUND);
     }
 
     window->CopyWidgetValuesToConfig();
@@ -101,7 +90,10 @@ TEST_P(UnshownValueTest, SurvivesAnUneditedCopyBack)
 TEST_P(UnshownValueTest, TheUsersPickIsStored)
 {
     const UnshownValue& k = GetParam();
-    k.pick(*window);
+    if (k.choice)
+        Choose((*window).*k.choice, k.item);
+    else
+        k.pickInGroup(*window);
     window->CopyWidgetValuesToConfig();
     EXPECT_EQ(window->m_config.*k.field, k.picked);
 
