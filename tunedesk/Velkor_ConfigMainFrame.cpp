@@ -7,6 +7,7 @@
 #include "PresetTable.h"
 #include "parentless_boxes.h"
 #include "resources.h"
+#include "status_field.h"
 
 #include <wx/msgdlg.h>
 
@@ -55,6 +56,7 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
     m_textCtrlConnection->SetEditable(false);
     m_textCtrlState->SetEditable(false);
+    UseStatusTextColour(m_textCtrlState);
 
     ConnectEvents();
 
