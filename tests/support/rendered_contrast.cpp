@@ -1,5 +1,7 @@
 #include "rendered_contrast.h"
 
+#include "event_pump.h"
+
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -118,4 +120,23 @@ size_t CountPixels(const wxImage& picture, const wxColour& colour)
         for (int x = 0; x < picture.GetWidth(); ++x)
             count += PixelAt(picture, x, y) == colour;
     return count;
+}
+
+testing::AssertionResult DrawnReadable(wxWindow* control, const wxColour& background)
+{
+    // The theme fades a changed background in over a moment.
+    TextContrast drawn;
+    PumpUntil(
+        [&] {
+            drawn = MeasureTextContrast(RenderedImage(control));
+            return !background.IsOk() || drawn.background == background;
+        },
+        std::chrono::seconds(10));
+    const auto html = [](const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string(); };
+    if (background.IsOk() && drawn.background != background)
+        return testing::AssertionFailure() << "drawn on " << html(drawn.background) << ", not " << html(background);
+    if (drawn.ratio < kReadableContrast)
+        return testing::AssertionFailure() << "text " << html(drawn.text) << " on " << html(drawn.background)
+                                           << " has a contrast of " << drawn.ratio << ":1";
+    return testing::AssertionSuccess();
 }

@@ -2,6 +2,7 @@
 // its background there.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <wx/colour.h>
 #include <wx/image.h>
 
@@ -27,3 +28,11 @@ double ContrastRatio(const wxColour& a, const wxColour& b);
 
 // How many pixels of the picture have exactly this colour.
 size_t CountPixels(const wxImage& picture, const wxColour& colour);
+
+// Contrast that reads as normal text.
+constexpr double kReadableContrast = 4.5;
+
+// The control's text, as drawn, stands out from its background by at least
+// kReadableContrast, and that background is `background` (when one is given;
+// the events run until the drawing shows it).
+testing::AssertionResult DrawnReadable(wxWindow* control, const wxColour& background = wxColour());

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Text contrast that reads as normal text.
-constexpr double kReadableContrast = 4.5;
-
 class ReadableState;
 
 struct StatusCase {
@@ -54,11 +51,7 @@ TEST_P(ReadableState, TextStandsOutFromItsBackground)
     ASSERT_TRUE(WaitForState(c.text, std::chrono::seconds(20))) << State();
     PumpEvents();
 
-    const TextContrast drawn = MeasureTextContrast(RenderedImage(frame->m_textCtrlState));
-    if (c.background.IsOk())
-        EXPECT_EQ(drawn.background, c.background) << drawn.background.GetAsString(wxC2S_HTML_SYNTAX);
-    EXPECT_GE(drawn.ratio, kReadableContrast) << "text " << drawn.text.GetAsString(wxC2S_HTML_SYNTAX) << " on "
-                                              << drawn.background.GetAsString(wxC2S_HTML_SYNTAX);
+    EXPECT_TRUE(DrawnReadable(frame->m_textCtrlState, c.background));
     EXPECT_TRUE(frame->m_textCtrlState->IsThisEnabled());
     EXPECT_FALSE(frame->m_textCtrlState->IsEditable());
 }
