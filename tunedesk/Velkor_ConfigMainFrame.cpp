@@ -4,6 +4,7 @@
 
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
+#include "ModelNames.h"
 #include "PresetTable.h"
 #include "parentless_boxes.h"
 #include "resources.h"
@@ -11,7 +12,24 @@
 
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+// The type field gets room for the widest text it can show: every model name
+// and a hardware type of eight hexadecimal digits.
+void WidenForModelNames(wxTextCtrl* type)
+{
+    int widest = 0;
+    for (const wxUniChar digit : wxString(wxT("0123456789ABCDEF")))
+        widest = std::max(widest, type->GetTextExtent(wxString(digit, 8)).x);
+    for (const std::string& name : EveryModelName())
+        widest = std::max(widest, type->GetTextExtent(wxString::FromUTF8(name.c_str())).x);
+    type->SetMinSize(wxSize(type->GetSizeFromTextSize(widest).x, -1));
+}
+
+}  // namespace
 
 Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     : MainFrame(parent, wxID_ANY, wxT("Velkor Tunedesk"), wxDefaultPosition, wxSize(-1, -1),
@@ -41,6 +59,13 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     m_sizerUserView->ShowItems(false);
     m_sizerUserView->Layout();
 
+    // Texts and the room around them measure as drawn only once the toolkit
+    // has shown the window.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            WidenForModelNames(m_textCtrlType);
+    });
     m_spinCtrlPpmPeriod->Disable();
     DisplayAllSettings(false);
 
