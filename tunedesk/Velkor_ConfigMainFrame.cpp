@@ -26,7 +26,8 @@ void WidenForModelNames(wxTextCtrl* type)
         widest = std::max(widest, type->GetTextExtent(wxString(digit, 8)).x);
     for (const std::string& name : EveryModelName())
         widest = std::max(widest, type->GetTextExtent(wxString::FromUTF8(name.c_str())).x);
-    type->SetMinSize(wxSize(type->GetSizeFromTextSize(widest).x, -1));
+    // Only wider: the height stays that of the fields beside it.
+    type->SetMinSize(wxSize(type->GetSizeFromTextSize(widest).x, type->GetSize().y));
 }
 
 }  // namespace
