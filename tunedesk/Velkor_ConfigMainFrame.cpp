@@ -9,28 +9,11 @@
 #include "parentless_boxes.h"
 #include "resources.h"
 #include "status_field.h"
+#include "type_field.h"
 
 #include <wx/msgdlg.h>
 
-#include <algorithm>
 #include <cstring>
-
-namespace {
-
-// The type field gets room for the widest text it can show: every model name
-// and a hardware type of eight hexadecimal digits.
-void WidenForModelNames(wxTextCtrl* type)
-{
-    int widest = 0;
-    for (const wxUniChar digit : wxString(wxT("0123456789ABCDEF")))
-        widest = std::max(widest, type->GetTextExtent(wxString(digit, 8)).x);
-    for (const std::string& name : EveryModelName())
-        widest = std::max(widest, type->GetTextExtent(wxString::FromUTF8(name.c_str())).x);
-    // Only wider: the height stays that of the fields beside it.
-    type->SetMinSize(wxSize(type->GetSizeFromTextSize(widest).x, type->GetSize().y));
-}
-
-}  // namespace
 
 Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     : MainFrame(parent, wxID_ANY, wxT("Velkor Tunedesk"), wxDefaultPosition, wxSize(-1, -1),
@@ -60,13 +43,7 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     m_sizerUserView->ShowItems(false);
     m_sizerUserView->Layout();
 
-    // Texts and the room around them measure as drawn only once the toolkit
-    // has shown the window.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        event.Skip();
-        if (event.IsShown())
-            WidenForModelNames(m_textCtrlType);
-    });
+    FitTypeField(m_textCtrlType, EveryModelName());
     m_spinCtrlPpmPeriod->Disable();
     DisplayAllSettings(false);
 

@@ -1,6 +1,7 @@
 // The window as constructed, its menu items, the progress gauge, the model
 // texts and results nobody expects.
 #include "app_fixture.h"
+#include "text_fit.h"
 
 #include "ConfigDialogComm.h"
 #include "SerCommunication.h"
@@ -119,22 +120,6 @@ TEST_P(TypeStringTest, ModelNameByFamily)
     frame->m_hwHeader.Type = 0x5A;
     EXPECT_EQ(frame->GetTypeString(GetParam().model, GetParam().family), GetParam().text);
 }
-
-namespace {
-
-// The type field's whole size, not only its text area, against what the
-// toolkit says a control needs around the text.
-testing::AssertionResult ShowsWhole(wxTextCtrl* type, const wxString& text)
-{
-    type->ChangeValue(text);
-    const int needed = type->GetSizeFromTextSize(type->GetTextExtent(text).x).x;
-    if (type->GetSize().x >= needed)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << '"' << text << "\" needs " << needed << " pixels, the field has "
-                                       << type->GetSize().x;
-}
-
-}  // namespace
 
 TEST_P(TypeStringTest, NameFitsTheTypeFieldWhole)
 {
