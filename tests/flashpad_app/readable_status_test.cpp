@@ -100,8 +100,9 @@ TEST_P(ReadableFields, ShowTheirTextOnTheirColour)
         wxTextCtrl* text = frame->*shown.field;
         SCOPED_TRACE(text->GetValue().utf8_string());
         EXPECT_TRUE(DrawnReadable(text, shown.background));
-        if (text->IsMultiLine())
+        if (text->IsMultiLine()) {
             EXPECT_TRUE(WholeTextOn(text, shown.background));
+        }
     }
 }
 
