@@ -2,9 +2,11 @@
 
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
+#include "HardwareTypeNames.h"
 #include "parentless_boxes.h"
 #include "ParamBackup.h"
 #include "resources.h"
+#include "type_field.h"
 
 #include <wx/msgdlg.h>
 
@@ -46,6 +48,7 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
     m_textCtrlUpdateVersion->SetEditable(false);
     m_textCtrlSerialNumber->SetEditable(false);
     m_textCtrlType->SetEditable(false);
+    FitTypeField(m_textCtrlType, EveryHardwareTypeName());
 
     m_checkBoxSaveConfig->SetValue(false);
     // The keyboard starts at the first control: Space connects, Tab reaches

@@ -5,6 +5,7 @@
 #include "MainFrame.h"
 #include "parentless_boxes.h"
 #include "status_colours.h"
+#include "status_field.h"
 #include "firmware_version.h"
 
 #include <wx/filedlg.h>
@@ -110,8 +111,7 @@ void FW_MainFrame::ReadAndJudgeChosenFile()
     std::fread(&m_fileFwHeader, 1, sizeof m_fileFwHeader, file);
     std::fclose(file);
     if (m_fileFwHeader.ID == m_bootHeader.ID) {
-        m_textCtrlUpdateVersion->SetBackgroundColour(JudgementColour(m_fileFwHeader.Version, m_deviceFwHeader.Version));
-        m_textCtrlUpdateVersion->Refresh();
+        ShowStatusColour(m_textCtrlUpdateVersion, JudgementColour(m_fileFwHeader.Version, m_deviceFwHeader.Version));
         m_textCtrlUpdateVersion->ChangeValue(FirmwareVersionText(m_fileFwHeader.Version));
     }
 }

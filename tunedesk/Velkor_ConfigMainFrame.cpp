@@ -4,9 +4,12 @@
 
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
+#include "ModelNames.h"
 #include "PresetTable.h"
 #include "parentless_boxes.h"
 #include "resources.h"
+#include "status_field.h"
+#include "type_field.h"
 
 #include <wx/msgdlg.h>
 
@@ -40,6 +43,7 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     m_sizerUserView->ShowItems(false);
     m_sizerUserView->Layout();
 
+    FitTypeField(m_textCtrlType, EveryModelName());
     m_spinCtrlPpmPeriod->Disable();
     DisplayAllSettings(false);
 
@@ -55,6 +59,7 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
     m_textCtrlConnection->SetEditable(false);
     m_textCtrlState->SetEditable(false);
+    UseStatusTextColour(m_textCtrlState);
 
     ConnectEvents();
 
