@@ -48,6 +48,11 @@ struct StoppedWait {
     std::function<int(SerPort*)> wait;
 };
 
+void PrintTo(const StoppedWait& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StoppedWaitTest : public SimLinkTest,
                         public ::testing::WithParamInterface<std::tuple<StoppedWait, Stopper>> {};
 
@@ -116,6 +121,11 @@ struct LoginStop {
     bool talking;
     bool jobStopped;  // otherwise the user's Abort
 };
+
+void PrintTo(const LoginStop& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LoginStopTest : public SimLinkTest, public ::testing::WithParamInterface<LoginStop> {};
 

@@ -410,6 +410,8 @@ void SimController::WriteAll(const void* data, size_t size)
         // arrived in full.
         size_t chunk = size - done;
         if (lineBaud > 0) {
+            if (Stopping())
+                return;
             m_sendPace.Pace(lineBaud, done > 0);
             chunk = 1;
         }

@@ -1,11 +1,14 @@
 // The test harness itself: message boxes are answered and recorded, posted
-// events arrive through the pump.
+// events arrive through the pump, the probe sees the window thread held.
 #include "event_pump.h"
 #include "modal_answers.h"
+#include "window_thread_probe.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
+
+#include <thread>
 
 TEST(TestHarness, AnswersMessageBoxesAndRecordsThem)
 {
@@ -29,4 +32,15 @@ TEST(TestHarness, PumpDeliversQueuedEvents)
     EXPECT_TRUE(PumpUntil([&] { return called; }, std::chrono::seconds(5)));
     frame->Destroy();
     PumpEvents();
+}
+
+TEST(TestHarness, ProbeSeesHowLongTheWindowThreadWasHeld)
+{
+    WindowThreadProbe probe;
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_LT(probe.Longest(), std::chrono::milliseconds(150)) << "ticks while events are pumped";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_GE(probe.Longest(), std::chrono::milliseconds(600));
 }
