@@ -146,8 +146,8 @@ void FW_MainFrame::OnButtonExitClicked(wxCommandEvent&)
         return;
     }
     // No, and no job that polls the byte is running (m_cmd is 0 once a job is
-    // past its login wait or its write): the stop request is withdrawn, else
-    // the next firmware write would stop before its first record.
+    // past its login wait or its write): the stop request is withdrawn at
+    // once. A request made while a command runs ends with that command.
     if (m_cmd == 0)
         gAbortWorkerThread = 0;
 }

@@ -106,8 +106,9 @@ protected:
     // not open, after a notice), and Update is offered when connected.
     void TakeChosenFile(const wxString& path, const wxString& folder, const wxString& name);
 
-    // Stores the command in m_cmd and starts the worker on it, once a worker
-    // of an earlier job has ended.
+    // Stops a worker of an earlier command that still runs, then stores the
+    // command in m_cmd and starts the worker on it; a worker that cannot
+    // start ends the command as a failed connect.
     void StartCommand(int command);
     // Posts a text for the progress log; callable from either thread.
     void PostMessage(const wxString& text);

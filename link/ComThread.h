@@ -51,7 +51,7 @@ enum ComResult : int {
 
 // The user's stop request: the window writes 1 to stop the running job and 0
 // before it starts one; the login wait and the firmware write stop when they
-// read exactly 1.
+// read exactly 1, and their waits on the line end when it is set.
 extern std::atomic<unsigned char> gAbortWorkerThread;
 
 // Byte-order helpers (the controller and the PC are both little-endian, so
