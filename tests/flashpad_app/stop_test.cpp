@@ -5,6 +5,7 @@
 
 #include "ComThread.h"
 #include "sim_firmware.h"
+#include "stopwatch.h"
 #include "window_thread_probe.h"
 
 #include <wx/toplevel.h>
@@ -18,27 +19,13 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// A line that carries a byte every 200 ms, with the controller still off.
-escsim::State TalkingUnpowered()
-{
-    escsim::State state = escsim::DefaultState();
-    state.settings.powerOnDelayMs = -1;
-    state.settings.talkEveryMs = 200;
-    return state;
-}
-
 const std::string kConnectFailed = "Connection Failed!!!!\nPlease check connections an Retry!\n";
 
 }  // namespace
 
 TEST_F(FlashpadAppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
 {
-    StartController(TalkingUnpowered());
+    StartController(escsim::TalkingWhileOff(200));
     OpenWindow();
     Click(frame->m_buttonConnect);
     PumpFor(300ms);
@@ -70,7 +57,7 @@ protected:
         escsim::State state = escsim::DefaultState();
         switch (phase) {
         case JobPhase::LoginWaitOnATalkingLine:
-            StartController(TalkingUnpowered());
+            StartController(escsim::TalkingWhileOff(200));
             OpenWindow();
             Click(frame->m_buttonConnect);
             PumpFor(300ms);

@@ -4,6 +4,7 @@
 #include "link_fixture.h"
 
 #include "job_stop.h"
+#include "stopwatch.h"
 
 #include <functional>
 #include <future>
@@ -13,15 +14,12 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // A controller whose line carries a byte every 100 ms, powered or not.
 escsim::State Talking(bool powered)
 {
-    escsim::State state = powered ? escsim::DefaultState() : PoweredOff();
+    if (!powered)
+        return escsim::TalkingWhileOff(100);
+    escsim::State state = escsim::DefaultState();
     state.settings.talkEveryMs = 100;
     return state;
 }

@@ -136,6 +136,14 @@ State DefaultState()
     return s;
 }
 
+State TalkingWhileOff(int everyMs)
+{
+    State s = DefaultState();
+    s.settings.powerOnDelayMs = -1;
+    s.settings.talkEveryMs = everyMs;
+    return s;
+}
+
 // ---------------------------------------------------------------------------
 // Line
 

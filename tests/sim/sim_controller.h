@@ -109,6 +109,9 @@ struct State {
 // matching hardware and firmware headers, recent firmware; reserved bytes
 // carry a pattern so that lost or moved bytes show.
 State DefaultState();
+// The same controller still off, on a line that carries a byte every
+// `everyMs` (a wrong device, a noisy adapter).
+State TalkingWhileOff(int everyMs);
 
 class SimController;
 class FirmwareLoader;

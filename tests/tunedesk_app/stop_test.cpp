@@ -2,6 +2,7 @@
 // every phase of a job, and clicks that replace a worker still running.
 #include "app_fixture.h"
 
+#include "stopwatch.h"
 #include "window_thread_probe.h"
 
 #include <chrono>
@@ -11,20 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// A line that carries a byte every 200 ms, with the controller still off.
-escsim::State TalkingUnpowered()
-{
-    escsim::State state = escsim::DefaultState();
-    state.settings.powerOnDelayMs = -1;
-    state.settings.talkEveryMs = 200;
-    return state;
-}
-
 const char* const kReadText = "actual parameters read from device.\n";
 const char* const kWrittenText = "new parameters written to device.\n";
 
@@ -32,7 +19,7 @@ const char* const kWrittenText = "new parameters written to device.\n";
 
 TEST_F(AppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
 {
-    StartController(TalkingUnpowered());
+    StartController(escsim::TalkingWhileOff(200));
     OpenWindow();
     Click(frame->m_buttonConnect);
     PumpFor(300ms);
@@ -57,7 +44,7 @@ protected:
         escsim::State state = escsim::DefaultState();
         switch (phase) {
         case JobPhase::LoginWaitOnATalkingLine:
-            StartController(TalkingUnpowered());
+            StartController(escsim::TalkingWhileOff(200));
             OpenWindow();
             Click(frame->m_buttonConnect);
             PumpFor(300ms);
@@ -70,24 +57,29 @@ protected:
             ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 1, 10000));
             return;
         case JobPhase::ParameterRead:
-            StartController(state);
-            OpenWindow();
-            ConnectOk();
-            sim->Update([](escsim::State& s) { s.settings.lineBaud = 300; });  // the record takes 13 s
-            Click(frame->m_buttonRead);
-            ASSERT_TRUE(sim->WaitForByte(escsim::kReadEeprom, 1, 10000));
-            PumpFor(300ms);
+            // The record takes 13 s.
+            SlowTransferAfterAConnect([](escsim::State& s) { s.settings.lineBaud = 300; }, &FrameProbe::m_buttonRead,
+                                      escsim::kReadEeprom);
             return;
         case JobPhase::RecordWrite:
-            StartController(state);
-            OpenWindow();
-            ConnectOk();
-            sim->Update([](escsim::State& s) { s.settings.writeAckDelayMs = 50; });  // the write takes 19 s
-            Click(frame->m_buttonWrite);
-            ASSERT_TRUE(sim->WaitForByte(escsim::kWriteEeprom, 1, 10000));
-            PumpFor(300ms);
+            // The write takes 19 s.
+            SlowTransferAfterAConnect([](escsim::State& s) { s.settings.writeAckDelayMs = 50; },
+                                      &FrameProbe::m_buttonWrite, escsim::kWriteEeprom);
             return;
         }
+    }
+
+    // After a good connect the controller turns slow, and `button` starts a
+    // transfer that is under way on return.
+    void SlowTransferAfterAConnect(void (*slow)(escsim::State&), wxButton* FrameProbe::*button, uint8_t command)
+    {
+        StartController();
+        OpenWindow();
+        ConnectOk();
+        sim->Update(slow);
+        Click(frame->*button);
+        ASSERT_TRUE(sim->WaitForByte(command, 1, 10000));
+        PumpFor(300ms);
     }
 };
 
