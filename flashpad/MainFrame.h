@@ -110,8 +110,9 @@ protected:
     // its comparison with the controller's firmware.
     void ReadAndJudgeChosenFile();
 
-    // Stores the command in m_cmd and starts the worker on it, once a worker
-    // of an earlier job has ended.
+    // Stops a worker of an earlier command that still runs, then stores the
+    // command in m_cmd and starts the worker on it; a worker that cannot
+    // start ends the command as a failed connect.
     void StartCommand(int command);
     // Posts a text for the progress log; callable from either thread.
     void PostMessage(const wxString& text);

@@ -83,10 +83,9 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
 Velkor_ConfigMainFrame::~Velkor_ConfigMainFrame()
 {
-    // A login still waiting for the controller stops at the abort byte; every
-    // other step of a job ends within its time-outs.
+    // The worker is stopped at once, whatever it waits for on the line.
     gAbortWorkerThread = 1;
-    WaitAndDeleteWorker();
+    StopWorker();
 }
 
 void Velkor_ConfigMainFrame::DisplayAllSettings(bool show)

@@ -21,18 +21,6 @@ std::string AsString(const Bytes& bytes)
 
 class FirmwareWriteTest : public FlashpadAppTest {
 protected:
-    // The window as after a connect to the simulated controller in `state`.
-    void StartConnected(const escsim::State& state = escsim::DefaultState())
-    {
-        StartController(state);
-        OpenWindow();
-        frame->m_bootHeader = state.hw;
-        frame->m_deviceFwHeader = state.fw;
-        frame->m_deviceFwValid = FirmwareBelongsTo(state.fw, state.hw);
-        frame->m_connected = true;
-        gBaud = 57600;
-    }
-
     FW_Header_tag HeaderFor(const escsim::State& state, uint32_t version)
     {
         FW_Header_tag header = state.fw;

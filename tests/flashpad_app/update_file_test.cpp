@@ -5,7 +5,6 @@
 #include "ComThread.h"
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 
 namespace {
 
@@ -289,16 +288,7 @@ TEST_F(UpdateFileTest, UpdateWaitsForNoRunningCommand)
 
 namespace {
 
-class FileDialogChoice : public UpdateFileTest {
-protected:
-    // As the file dialog's OK with this file (a GTK file dialog that is
-    // never shown gives no path).
-    void LoadThroughTheDialog(const std::string& path)
-    {
-        const wxFileName name(path);
-        frame->TakeChosenFile(path, name.GetPath(), name.GetFullName());
-    }
-};
+class FileDialogChoice : public UpdateFileTest {};
 
 TEST_F(FileDialogChoice, ConnectedWindowOffersUpdate)
 {

@@ -1,4 +1,5 @@
 #include "link_fixture.h"
+#include "stopwatch.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -45,11 +46,6 @@ public:
 private:
     std::string m_path;
 };
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 }  // namespace
 
