@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -33,12 +34,36 @@ int32_t PortNumber(const wxString& text)
     return static_cast<int32_t>(number);
 }
 
+// UTF-8 text, or the bytes one character each when they are not UTF-8.
 wxString TextOf(const std::string& bytes)
 {
     wxString text = wxString::FromUTF8(bytes);
     if (text.empty() && !bytes.empty())
         text = wxString(bytes.c_str(), wxConvISO8859_1);
     return text;
+}
+
+bool IsUtf8(const std::string& bytes)
+{
+    return wxConvUTF8.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
+}
+
+// A name read up to the dialog's limit may end in the first bytes of a
+// character the limit cut: without them, a UTF-8 name stays UTF-8.
+std::string WithoutCutCharacter(const std::string& bytes)
+{
+    if (bytes.size() < kDialogPortNameMax || IsUtf8(bytes))
+        return bytes;
+    size_t lead = bytes.size();
+    while (lead > 0 && bytes.size() - lead < 3 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0)
+        return bytes;
+    --lead;
+    const unsigned char first = static_cast<unsigned char>(bytes[lead]);
+    const size_t length = (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : (first & 0xF8) == 0xF0 ? 4 : 0;
+    const std::string whole = bytes.substr(0, lead);
+    return bytes.size() - lead < length && IsUtf8(whole) ? whole : bytes;
 }
 
 }  // namespace
@@ -49,8 +74,9 @@ ConfigDialogComm::ConfigDialogComm(wxWindow* parent) : DialogComm(parent, wxID_A
     // window; OK and Cancel are the ways out that destroy it.
     Bind(wxEVT_CLOSE_WINDOW, &ConfigDialogComm::OnCloseBox, this);
 
-    // The file's bytes, one character each.
-    ShowInField(wxString(ReadPortNameForDialog().c_str(), wxConvISO8859_1));
+    m_readName = WithoutCutCharacter(ReadPortNameForDialog());
+    ShowInField(TextOf(m_readName));
+    m_shownName = m_textCtrlConn->GetValue();
 
     GetComPorts();
     std::memcpy(m_oldPorts, m_newPorts, sizeof m_oldPorts);
@@ -153,12 +179,16 @@ void ConfigDialogComm::OnCommCancelButtonClicked(wxCommandEvent&)
 
 void ConfigDialogComm::OnCommOkButtonClicked(wxCommandEvent&)
 {
-    wxString name = m_textCtrlConn->GetValue();
-    size_t lineEnd = name.find_first_of(wxT("\r\n"));
-    if (lineEnd != wxString::npos)
-        name.Truncate(lineEnd);
-    const wxScopedCharBuffer utf8 = name.utf8_str();
-    WritePortName(std::string(utf8.data(), utf8.length()));
+    // An unchanged field writes the bytes it was read from: a name that is
+    // not UTF-8 still names the same device.
+    const wxString text = m_textCtrlConn->GetValue();
+    std::string name = m_readName;
+    if (text != m_shownName) {
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        name.assign(utf8.data(), utf8.length());
+    }
+    name.erase(std::min(name.find_first_of("\r\n"), name.size()));
+    WritePortName(name);
     Destroy();
 }
 

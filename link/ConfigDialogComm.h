@@ -6,6 +6,7 @@
 #include "serial_device_map.h"
 
 #include <cstdint>
+#include <string>
 
 class ConfigDialogComm : public DialogComm {
 public:
@@ -48,6 +49,10 @@ private:
     // Texts of the latest search by position, also for the positions the
     // list has no entry for.
     wxString m_foundPortTexts[kSearchedPorts];
+
+    // The port name as read from "comm.cfg" and as the field first showed it.
+    std::string m_readName;
+    wxString m_shownName;
 };
 
 // Opens one more connection dialog beside the calling window: no parent, no

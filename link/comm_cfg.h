@@ -12,7 +12,7 @@ constexpr std::size_t kDialogPortNameMax = 48;  // bytes the dialog shows
 constexpr std::size_t kJobPortNameSize = 40;    // a job's buffer: 39 bytes and the terminator
 constexpr std::size_t kWrittenPortNameMax = 50; // bytes OK writes
 
-// The first line of the file as the dialog shows it: at most 48 bytes, taken as
+// The first line of the file as the dialog reads it: at most 48 bytes, taken as
 // they are (a line end within them stays), or kNoValidPort when the file is
 // missing or empty.
 std::string ReadPortNameForDialog();

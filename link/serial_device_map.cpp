@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -51,6 +53,20 @@ void ScanAdapters(std::vector<SerialMapEntry>& out)
     }
 }
 
+// The number a value name ends in ("\\Device\\VCP12" -> 12, an all-digit
+// name as a whole); -1 when it ends in no digit, the largest value when the
+// digits exceed it.
+long long TrailingNumber(const std::string& name)
+{
+    const std::size_t last = name.find_last_not_of("0123456789");
+    const std::size_t first = last == std::string::npos ? 0 : last + 1;
+    if (first == name.size())
+        return -1;
+    long long number = 0;
+    const std::from_chars_result read = std::from_chars(name.data() + first, name.data() + name.size(), number);
+    return read.ec == std::errc::result_out_of_range ? std::numeric_limits<long long>::max() : number;
+}
+
 bool ReadMapFile(const char* path, std::vector<SerialMapEntry>& out)
 {
     std::ifstream in(path);
@@ -66,11 +82,7 @@ bool ReadMapFile(const char* path, std::vector<SerialMapEntry>& out)
     }
     // Entries in value-name order, as a lookup by name would give them.
     std::stable_sort(out.begin(), out.end(), [](const SerialMapEntry& a, const SerialMapEntry& b) {
-        auto number = [](const std::string& v) {
-            auto pos = v.find_last_not_of("0123456789");
-            return pos + 1 < v.size() ? std::atoi(v.c_str() + pos + 1) : -1;
-        };
-        return number(a.valueName) < number(b.valueName);
+        return TrailingNumber(a.valueName) < TrailingNumber(b.valueName);
     });
     return true;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds everything and runs every test under a
-# virtual display. SANITIZE=1 builds with AddressSanitizer and UBSan instead.
+# virtual display. SANITIZE=1 builds with AddressSanitizer (leak checks
+# included) and UBSan instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,7 +13,10 @@ if [ "${SANITIZE:-0}" = 1 ]; then
 fi
 cmake -S . -B "$build" "${opts[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# Leak checks stay on: the toolkit's system libraries keep some memory until
+# exit, which the suppression file names; any other leak fails the run.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-toolkit.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # Most cases wait on the serial line's time-outs rather than the processor, so
 # run more of them at once than there are cores.

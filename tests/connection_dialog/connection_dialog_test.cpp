@@ -194,6 +194,48 @@ TEST_F(ConnectionDialog, OkWritesTheFieldAsUtf8)
     dialog->m_textCtrlConn->ChangeValue(wxString::FromUTF8("/dev/tty\xC3\xA4"));
     dialog->Click(dialog->m_buttonCommOk);
     EXPECT_EQ(CommCfg(), "/dev/tty\xC3\xA4");
+
+    // Also when the name it replaces was read as Latin-1.
+    WriteWholeFile(m_folder.File("comm.cfg"), "/dev/tty\xE4");
+    DialogProbe* edited = Open();
+    edited->m_textCtrlConn->AppendText("1");
+    edited->Click(edited->m_buttonCommOk);
+    EXPECT_EQ(CommCfg(), "/dev/tty\xC3\xA4" "1");
+}
+
+TEST_F(ConnectionDialog, UnchangedOkWritesANonAsciiNameBackByteForByte)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string shownUtf8;
+        std::string written;
+    };
+    const std::string a45(45, 'a'), a46(46, 'a'), a47(47, 'a');
+    const Case cases[] = {
+        {"utf8", "/dev/tty\xC3\xA4", "/dev/tty\xC3\xA4", "/dev/tty\xC3\xA4"},
+        {"utf8 with line end", "/dev/tty\xC3\xA4\n", "/dev/tty\xC3\xA4\n", "/dev/tty\xC3\xA4"},
+        {"not utf8, shown as latin-1", "/dev/tty\xE4", "/dev/tty\xC3\xA4", "/dev/tty\xE4"},
+        {"two-byte character ends at the limit", a46 + "\xC3\xA4", a46 + "\xC3\xA4", a46 + "\xC3\xA4"},
+        {"three-byte character ends at the limit", a45 + "\xE2\x82\xAC", a45 + "\xE2\x82\xAC", a45 + "\xE2\x82\xAC"},
+        {"character cut by the limit", a47 + "\xC3\xA4", a47, a47},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(m_folder.File("comm.cfg"), c.file);
+        DialogProbe* first = Open();
+        EXPECT_EQ(first->m_textCtrlConn->GetValue(), wxString::FromUTF8(c.shownUtf8));
+        first->Click(first->m_buttonCommOk);
+        EXPECT_EQ(CommCfg(), c.written);
+        // Each OK writes what the next dialog reads: the name must not change
+        // from one to the next.
+        for (int round = 2; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            DialogProbe* again = Open();
+            again->Click(again->m_buttonCommOk);
+            EXPECT_EQ(CommCfg(), c.written);
+        }
+    }
 }
 
 TEST_F(ConnectionDialog, CancelAndCloseBoxLeaveCommCfgAlone)

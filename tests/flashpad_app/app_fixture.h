@@ -82,7 +82,7 @@ protected:
     // and no event follows for a while.
     void ConnectAndSettle();
     // Pumps until the worker is idle and nothing happens for `quietMs`.
-    bool Settle(int quietMs = 300, int timeoutMs = 30000);
+    bool Settle(int quietMs = 300, int timeoutMs = kMustHappenWithinMs);
 
     // Every state the progress log was in after text was appended to it.
     std::string Log() const;

@@ -288,7 +288,7 @@ TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
     sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 800));
     frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(6244)), false);
     Click(frame->m_buttonUpdate);
-    ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; })) << Log();
 
     Click(frame->m_buttonConnect);
     EXPECT_EQ(gAbortWorkerThread.load(), 1);
@@ -312,7 +312,7 @@ TEST_F(FirmwareWriteTest, ChoicesDuringTheWriteDoNotReachIt)
     const std::string image = PatternImage(6244, 1);
     frame->SetFilePath(WriteUpdateFile("first.vkf", FittingHeader(105000), image), false);
     Click(frame->m_buttonUpdate);
-    ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; })) << Log();
 
     wxCommandEvent load(wxEVT_MENU, frame->m_menuItemLoad->GetId());
     frame->GetEventHandler()->ProcessEvent(load);  // refused: no file dialog

@@ -4,6 +4,7 @@
 
 #include "ComThread.h"
 #include "sim_controller.h"
+#include "wait_bounds.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@ namespace {
 std::future<int> LoginWhilePoweringOn(RecordingLink& link, escsim::SimController& sim)
 {
     auto result = std::async(std::launch::async, [&] { return link.Login(); });
-    EXPECT_TRUE(sim.WaitForByte(kLogin, 1, 5000));
+    EXPECT_TRUE(sim.WaitForByte(kLogin, 1, kMustHappenWithinMs));
     std::this_thread::sleep_for(100ms);
     sim.PowerOn();
     return result;
@@ -51,7 +51,7 @@ TEST_F(SimLinkTest, LoginIgnoresOtherBytesWhileWaiting)
     state.settings.hello = 'x';
     Connect(state);
     auto result = std::async(std::launch::async, [&] { return link->Login(); });
-    ASSERT_TRUE(sim->WaitForByte(kLogin, 1, 5000));
+    ASSERT_TRUE(sim->WaitForByte(kLogin, 1, kMustHappenWithinMs));
     sim->PowerOn();  // sends 'x': not yet the controller's answer
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(sim->ReceivedBytes().size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(SimLinkTest, AbortEndsTheLoginWaitWithinAboutTwoSeconds)
 {
     Connect(PoweredOff());
     auto result = std::async(std::launch::async, [&] { return link->Login(); });
-    ASSERT_TRUE(sim->WaitForByte(kLogin, 1, 5000));
+    ASSERT_TRUE(sim->WaitForByte(kLogin, 1, kMustHappenWithinMs));
     std::this_thread::sleep_for(300ms);
     const auto asked = std::chrono::steady_clock::now();
     gAbortWorkerThread = 1;

@@ -314,7 +314,7 @@ TEST_F(SerialIoTest, SendOfNothingWritesNothing)
     EXPECT_EQ(ser_send(&link->m_port, nullptr, 0), 0);
     unsigned char x = 'X';
     EXPECT_EQ(ser_send(&link->m_port, &x, 1), 0);
-    ASSERT_TRUE(sim->WaitReceived(1, 2000));
+    ASSERT_TRUE(sim->WaitReceived(1, kMustHappenWithinMs));
     EXPECT_EQ(sim->ReceivedBytes(), Bytes{'X'});
 }
 
@@ -379,7 +379,7 @@ TEST_F(SimLinkTest, UnpluggedDuringARecordReadEndsTheCommandNotTheProgram)
         EEConfig_tag record{};
         return link->ReadEeprom(&record);
     });
-    ASSERT_TRUE(sim->WaitForByte('R', 1, 3000));
+    ASSERT_TRUE(sim->WaitForByte('R', 1, kMustHappenWithinMs));
     std::this_thread::sleep_for(300ms);
     testing::internal::CaptureStderr();
     sim->Unplug();
@@ -394,7 +394,7 @@ TEST_F(SimLinkTest, UnpluggedDuringTheLoginWaitFailsTheLogin)
 {
     Connect(PoweredOff());
     auto result = std::async(std::launch::async, [&] { return link->Login(); });
-    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 3000));
+    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
     testing::internal::CaptureStderr();
     sim->Unplug();
     ASSERT_EQ(result.wait_for(5s), std::future_status::ready);

@@ -32,7 +32,7 @@ TEST(TestHarness, PumpDeliversQueuedEvents)
     auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
     bool called = false;
     frame->CallAfter([&] { called = true; });
-    EXPECT_TRUE(PumpUntil([&] { return called; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(PumpUntil([&] { return called; }));
     frame->Destroy();
     PumpEvents();
 }

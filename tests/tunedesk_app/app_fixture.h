@@ -123,7 +123,8 @@ protected:
     std::string State() const { return Text(frame->m_textCtrlState); }
 
     // Waits until the State text reads `text` (or the window has gone).
-    bool WaitForState(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(30))
+    bool WaitForState(const std::string& text,
+                      std::chrono::milliseconds timeout = std::chrono::milliseconds(kMustHappenWithinMs))
     {
         return PumpUntil([&] { return !frameRef || State() == text; }, timeout) && frameRef;
     }

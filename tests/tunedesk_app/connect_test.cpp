@@ -118,7 +118,7 @@ TEST_F(AppTest, ConnectPressedAgainWhileWaitingCallsTheConnectOff)
     OpenWindow();
 
     Click(frame->m_buttonConnect);
-    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 5000));
+    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
     Click(frame->m_buttonConnect);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
     EXPECT_FALSE(frame->m_buttonRead->IsEnabled());
@@ -157,7 +157,7 @@ TEST_F(AppTest, ExitAnsweredNoStopsAWaitingConnectAndKeepsTheWindow)
     OpenWindow();
 
     Click(frame->m_buttonConnect);
-    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 5000));
+    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
     answers.Answer(wxID_NO);
     frame->ChooseMenu(&FrameProbe::OnMenuExitClicked);
 
@@ -184,7 +184,7 @@ TEST_F(AppTest, ExitAnsweredYesClosesTheWindowAlsoDuringALoginWait)
     OpenWindow();
 
     Click(frame->m_buttonConnect);
-    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 5000));
+    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
     answers.Answer(wxID_YES);
     frame->ChooseMenu(&FrameProbe::OnMenuExitClicked);
     EXPECT_TRUE(PumpUntil([&] { return Closed(); }, std::chrono::seconds(10)));

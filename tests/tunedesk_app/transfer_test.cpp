@@ -70,7 +70,7 @@ TEST_F(AppTest, AnEditWhileWriteRunsStaysInTheWindowAndIsNotSent)
     const uint8_t before = frame->m_config.BattLow;
 
     Click(frame->m_buttonWrite);
-    ASSERT_TRUE(sim->WaitReceived(sim->ReceivedBytes().size() + 50, 5000));
+    ASSERT_TRUE(sim->WaitReceived(sim->ReceivedBytes().size() + 50, kMustHappenWithinMs));
     frame->m_config.BattLow = static_cast<uint8_t>(before + 9);  // as a window handler would
     ASSERT_TRUE(WaitForState(kWritten)) << State();
 
@@ -96,7 +96,7 @@ TEST_F(AppTest, WriteDuringAReconnectSendsTheEditsNotTheReconnectsRecord)
     frame->m_textCtrlBatteryLows->ChangeValue("42");
     answers.onDialog = [this](wxDialog*) {
         Release();
-        PumpUntil([this] { return !frame->IsWorkerRunning(); }, std::chrono::seconds(10));
+        PumpUntil([this] { return !frame->IsWorkerRunning(); });
         PumpFor(std::chrono::milliseconds(100));
         return -1;
     };
@@ -132,7 +132,7 @@ TEST_P(TransferFailureTest, ClosesPagesAndButtonsUntilTheNextConnect)
 
     sim->Script(GetParam().command, escsim::Silence());
     Click(frame->*GetParam().button);
-    ASSERT_TRUE(WaitForState(GetParam().text, std::chrono::seconds(15))) << State();
+    ASSERT_TRUE(WaitForState(GetParam().text)) << State();
 
     EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kFailedRed);
     EXPECT_EQ(frame->m_textCtrlConnection->GetBackgroundColour(), kFailedRed);
@@ -185,7 +185,7 @@ TEST_F(AppTest, ButtonsPressedWhileAJobRunsStartNothing)
 
     HoldAt(escsim::kReadEeprom);
     Click(frame->m_buttonRead);
-    ASSERT_TRUE(sim->WaitForByte(escsim::kReadEeprom, 1, 5000));
+    ASSERT_TRUE(sim->WaitForByte(escsim::kReadEeprom, 1, kMustHappenWithinMs));
     ASSERT_EQ(frame->m_jobNumber, kJobReadRecord);
 
     Click(frame->m_buttonRead);
@@ -212,11 +212,11 @@ TEST_F(AppTest, AResultArrivingAfterANewJobStartedIsIgnored)
 
     HoldAt(escsim::kReadEeprom);
     Click(frame->m_buttonRead);
-    ASSERT_TRUE(sim->WaitForByte(escsim::kReadEeprom, 1, 5000));
+    ASSERT_TRUE(sim->WaitForByte(escsim::kReadEeprom, 1, kMustHappenWithinMs));
 
     // An end event of an earlier job, handled only now.
     PostWorkerEvent(frame, ThreadEndEvent, WriteEepromFailed);
-    PumpFor(std::chrono::milliseconds(100));
+    PumpEvents();
     EXPECT_EQ(State(), kParametersRead);
     EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kGreen);
     EXPECT_TRUE(frame->m_buttonRead->IsEnabled());

@@ -82,7 +82,7 @@ void WindowTest::ChooseFileNext(const std::string& path, std::function<void()> a
         // The toolkit's chooser takes the path over asynchronously.
         const wxString wanted = wxString::FromUTF8(path);
         files->SetPath(wanted);
-        EXPECT_TRUE(PumpUntil([&] { return files->GetPath() == wanted; }, std::chrono::seconds(5)))
+        EXPECT_TRUE(PumpUntil([&] { return files->GetPath() == wanted; }))
             << "the file dialog did not take " << path;
         if (afterChoosing)
             afterChoosing();
