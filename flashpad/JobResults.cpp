@@ -5,8 +5,8 @@
 #include "ComThread.h"
 #include "HardwareTypeNames.h"
 #include "MainFrame.h"
-#include "status_colours.h"
-#include "firmware_version.h"
+#include "StatusColours.h"
+#include "FirmwareVersion.h"
 
 #include <wx/msgdlg.h>
 

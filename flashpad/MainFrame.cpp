@@ -2,7 +2,7 @@
 
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
-#include "parentless_boxes.h"
+#include "ParentlessBoxes.h"
 #include "ParamBackup.h"
 #include "resources.h"
 

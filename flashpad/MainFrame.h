@@ -11,7 +11,7 @@
 
 #include "code.h"
 #include "RThread.h"
-#include "records.h"
+#include "Records.h"
 
 #include <wx/event.h>
 #include <wx/statbmp.h>

@@ -3,9 +3,9 @@
 // button with its checks and questions.
 #include "ComThread.h"
 #include "MainFrame.h"
-#include "parentless_boxes.h"
-#include "status_colours.h"
-#include "firmware_version.h"
+#include "ParentlessBoxes.h"
+#include "StatusColours.h"
+#include "FirmwareVersion.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>

@@ -3,7 +3,7 @@
 #include "FirmwareWritePlan.h"
 #include "MainFrame.h"
 #include "SerCommunication.h"
-#include "comm_cfg.h"
+#include "CommCfg.h"
 
 #include <chrono>
 #include <cstdio>

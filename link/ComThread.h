@@ -7,8 +7,8 @@
 // a short sequence, ComClose, delete.
 #pragma once
 
-#include "link_variant.h"
-#include "records.h"
+#include "LinkVariant.h"
+#include "Records.h"
 #include "ser_posix.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "ser_posix.h"
 
-#include "link_variant.h"
-#include "serial_device_map.h"
+#include "LinkVariant.h"
+#include "SerialDeviceMap.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,8 +5,8 @@
 
 #include "ComThread.h"
 #include "ModelNames.h"
-#include "parentless_boxes.h"
-#include "status_colours.h"
+#include "ParentlessBoxes.h"
+#include "StatusColours.h"
 
 #include <wx/msgdlg.h>
 

@@ -5,7 +5,7 @@
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
 #include "PresetTable.h"
-#include "parentless_boxes.h"
+#include "ParentlessBoxes.h"
 #include "resources.h"
 
 #include <wx/msgdlg.h>

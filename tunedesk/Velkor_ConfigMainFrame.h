@@ -23,7 +23,7 @@
 #include "SpinUpModel.h"
 #include "WorkerEvents.h"
 #include "code.h"
-#include "records.h"
+#include "Records.h"
 
 #include <wx/statbmp.h>
 

@@ -5,7 +5,7 @@
 // only when every byte reached the disk.
 #pragma once
 
-#include "records.h"
+#include "Records.h"
 
 #include <cstdio>
 #include <functional>

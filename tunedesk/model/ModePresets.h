@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "records.h"
+#include "Records.h"
 
 // Radio items 0 to 6: "(Heli)Ext.-Gov.", "(Heli)Gov.", "(Heli)Gov. Store",
 // "(Plane)Glider", "(Plane)Motor", "(Plane)F3A", "Free (Attention!)".
