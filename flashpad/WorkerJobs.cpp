@@ -19,12 +19,6 @@ void SleepMs(int ms)
 
 }  // namespace
 
-void SerCommunication::InformProgress_cb(int percent)
-{
-    if (m_frame)
-        m_frame->SetGaugeProcessValue(percent);
-}
-
 void FW_MainFrame::SetGaugeProcessValue(int percent)
 {
     m_gaugeValue = percent;
