@@ -4,13 +4,10 @@
 
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
-#include "PresetTable.h"
 #include "ParentlessBoxes.h"
 #include "resources.h"
 
 #include <wx/msgdlg.h>
-
-#include <cstring>
 
 Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     : MainFrame(parent, wxID_ANY, wxT("Velkor Tunedesk"), wxDefaultPosition, wxSize(-1, -1),
@@ -69,11 +66,7 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
     EnableAllPanels(false);
 
-    static_assert(sizeof kThrottlePresets == sizeof m_presets.throttle, "throttle presets");
-    static_assert(sizeof kGovernorPLevels == sizeof m_presets.governorP, "governor P levels");
-    std::memcpy(m_presets.throttle, kThrottlePresets, sizeof m_presets.throttle);
-    std::memcpy(m_presets.governorP, kGovernorPLevels, sizeof m_presets.governorP);
-    std::memcpy(m_presets.governorI, kGovernorILevels, sizeof m_presets.governorI);
+    m_presets = kPresetTable;
 }
 
 Velkor_ConfigMainFrame::~Velkor_ConfigMainFrame()

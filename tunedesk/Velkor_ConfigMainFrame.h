@@ -19,6 +19,7 @@
 // the window's copy.
 #pragma once
 
+#include "PresetTable.h"
 #include "RThread.h"
 #include "SpinUpModel.h"
 #include "WorkerEvents.h"
@@ -31,14 +32,6 @@
 #include <cstdint>
 
 class SerCommunication;
-
-// Fixed presets: throttle-response triples and governor gain levels.
-struct PresetTable {
-    uint8_t throttle[8][3];    // SoftAccel, SoftPower, SoftBlending
-    uint8_t governorP[10][3];  // PGain, PGainFilt (DGain too), PGainFilter of "P-Value" n + 1
-    uint8_t governorI[10];     // IGain of "I-Value" n + 1
-};
-static_assert(sizeof(PresetTable) == 64, "preset table size");
 
 // Job numbers.
 enum ConfigJob : int {
@@ -163,7 +156,7 @@ protected:
     wxString m_serialNrText;             // "%u", or "  Not Valid!"
     wxString m_typeText;                 // hardware type for a family outside the model table
     int m_modeIndex;                     // operating mode last shown, -1 to 6
-    PresetTable m_presets;
+    PresetTable m_presets;               // the fixed presets, kPresetTable
     EEConfig_tag m_config;               // the window's copy of the parameter record
     uint8_t m_hwHeaderValid;             // 1 once a connect received the hardware header
     uint8_t m_fwHeaderValid;             // 1 once a connect received the firmware header

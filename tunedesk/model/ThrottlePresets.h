@@ -1,26 +1,9 @@
-// Throttle-response presets: the rows of (SoftAccel, SoftPower, SoftBlending)
-// that the window's preset table holds, which row a choice of "Slow",
-// "Middle" or "Fast" takes in each operating mode, and the spin values a row
-// stands for.
+// Throttle-response presets: which row of the preset table's throttle triples
+// a choice of "Slow", "Middle" or "Fast" takes in each operating mode, and the
+// spin values a row stands for.
 #pragma once
 
-#include <cstdint>
-
-struct ThrottlePreset {
-    uint8_t SoftAccel;
-    uint8_t SoftPower;
-    uint8_t SoftBlending;
-};
-
-// Rows 0-2: helicopter governor modes "Slow", "Middle", "Fast"; row 3:
-// external governor, any choice; rows 4-6: plane and free modes "Slow",
-// "Middle", "Fast"; row 7 is not used.
-constexpr int kThrottlePresetRows = 8;
-constexpr ThrottlePreset kThrottlePresets[kThrottlePresetRows] = {
-    {1, 17, 52}, {2, 20, 22}, {4, 45, 4}, {2, 50, 102},
-    {8, 17, 14}, {17, 35, 14}, {50, 100, 14}, {0, 8, 52},
-};
-static_assert(sizeof kThrottlePresets == kThrottlePresetRows * 3, "three bytes per row");
+#include "PresetTable.h"
 
 // The throttle-response choice's "Customized" entry, which has no preset row.
 constexpr int kThrottleChoiceCustomized = 3;
