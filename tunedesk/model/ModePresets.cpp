@@ -125,14 +125,6 @@ void ApplyPresetFields(EEConfig_tag& r, int item)
     }
 }
 
-void ApplyModePreset(EEConfig_tag& rec, int item)
-{
-    if (!IsModeItem(item))
-        return;
-    ApplyPresetFields(rec, item);
-    rec.ProgrammedMode = kModeCodes[item];
-}
-
 ModeSwitchPlan PlanModeSwitch(const EEConfig_tag& rec, int item)
 {
     ModeSwitchPlan plan;

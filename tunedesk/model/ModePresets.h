@@ -24,8 +24,6 @@ bool IsModeItem(int item);
 // The preset values of a mode item, without the mode code; the free mode has
 // none. Fields outside the preset keep their values.
 void ApplyPresetFields(EEConfig_tag& rec, int item);
-// The preset values and the mode code.
-void ApplyModePreset(EEConfig_tag& rec, int item);
 
 struct MessageText {
     const char* message;
