@@ -4,12 +4,14 @@
 //
 // The implementation is split by concern:
 //   Velkor_ConfigMainFrame.cpp  construction, view and page switches, menus
-//   ConfigWorker.cpp            job buttons, the worker's state machine, events
+//   WorkerJobs.cpp              job buttons, the worker's state machine, events
 //   JobResults.cpp              reactions to job results, compatibility checks
-//   RecordControls.cpp          record <-> controls, dependent-control handlers
+//   ControlHandlers.cpp         record <-> controls, dependent-control handlers
 //   ModeHandlers.cpp            operating modes and their presets
 //   FileHandlers.cpp            configuration files
 //   SpinUpHandlers.cpp          spin-up evaluation, throttle response, calculator
+//   SerCommunication.cpp        the link object's progress, posted to the gauge
+// The window-free conversions, presets and files are in model/.
 //
 // Threads: only the window thread touches controls and the fields below. A job
 // gets its own copies of what it needs when it starts (WorkerJobInput) and hands
