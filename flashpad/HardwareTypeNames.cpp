@@ -62,3 +62,16 @@ const char* HardwareTypeName(unsigned int type, unsigned int family)
     }
     return nullptr;
 }
+
+std::vector<std::string> EveryHardwareTypeName()
+{
+    std::vector<std::string> names;
+    for (const Family& f : kFamilies) {
+        for (std::size_t i = 0; i < f.typeCount; ++i)
+            names.push_back(f.types[i].name);
+        for (const char* text : {f.otherTypes, f.everyType})
+            if (text)
+                names.push_back(text);
+    }
+    return names;
+}

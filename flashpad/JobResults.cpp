@@ -6,19 +6,10 @@
 #include "HardwareTypeNames.h"
 #include "MainFrame.h"
 #include "StatusColours.h"
+#include "StatusField.h"
 #include "FirmwareVersion.h"
 
 #include <wx/msgdlg.h>
-
-namespace {
-
-void SetBackground(wxWindow* window, const wxColour& colour)
-{
-    window->SetBackgroundColour(colour);
-    window->Refresh();
-}
-
-}  // namespace
 
 void FW_MainFrame::OnThreadMsgEvent(wxCommandEvent& event)
 {
@@ -40,7 +31,7 @@ void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)
 {
     switch (static_cast<WorkerState>(event.GetInt())) {
     case WorkerState::NoFirmware:
-        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        ShowStatusColour(m_textCtrlProgress, kColourRedOrange);
         m_textCtrlProgress->ChangeValue("");
         m_buttonConnect->SetLabel("Reconnect");
         m_textCtrlProgress->AppendText("No Firmware Please Update-Firmware first!!\n");
@@ -48,11 +39,11 @@ void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)
     case WorkerState::ToolTooOld:
         m_buttonUpdate->Disable();
         m_textCtrlProgress->SetForegroundColour(kColourBlack);
-        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        ShowStatusColour(m_textCtrlProgress, kColourRedOrange);
         m_textCtrlProgress->ChangeValue("");
         break;
     case WorkerState::UpdateFailed:
-        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        ShowStatusColour(m_textCtrlProgress, kColourRedOrange);
         m_buttonConnect->Enable();
         m_buttonConnect->SetLabel("Connect");
         break;
@@ -66,12 +57,12 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
 
     switch (event.GetInt()) {
     case LoginOk:
-        SetBackground(m_textCtrlProgress, kColourGreen);
+        ShowStatusColour(m_textCtrlProgress, kColourGreen);
         PostMessage("Reading HW-Info...\n");
         StartCommand(kCmdReadHwInfo);
         break;
     case LoginFailed:
-        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        ShowStatusColour(m_textCtrlProgress, kColourRedOrange);
         m_textCtrlProgress->ChangeValue("");
         PostMessage("Connection Failed!!!!\nPlease check connections an Retry!\n");
         gBaud = 9600;
@@ -81,7 +72,7 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
     case Connecting:
         InvalidateConnectStatus();
         m_connectSequence = true;
-        SetBackground(m_textCtrlProgress, kColourYellow);
+        ShowStatusColour(m_textCtrlProgress, kColourYellow);
         m_textCtrlProgress->ChangeValue("");
         PostMessage("connecting... please wait...\n");
         break;
@@ -128,7 +119,7 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
         break;
     case ReadEepromFailed:
         DisableControlsButConnect();
-        SetBackground(m_textCtrlProgress, kColourRedOrange);
+        ShowStatusColour(m_textCtrlProgress, kColourRedOrange);
         m_textCtrlProgress->ChangeValue("");
         m_buttonConnect->SetLabel("Reconnect");
         PostMessage("Read Failed! Connect again!!\n");
@@ -137,8 +128,8 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
         m_connectSequence = false;
         m_buttonConnect->Enable();
         m_buttonConnect->SetLabel("Reconnect");
-        SetBackground(m_textCtrlActualVersion, kColourGreen);
-        m_textCtrlActualVersion->ChangeValue(m_textCtrlUpdateVersion->GetLineText(0));
+        ShowStatusColour(m_textCtrlActualVersion, kColourGreen);
+        m_textCtrlActualVersion->ChangeValue(FirmwareVersionText(m_writeInput.fileHeader.Version));
         break;
     case InitEeNak:
     case FwInfoFailed:
@@ -169,15 +160,15 @@ void FW_MainFrame::DisableControlsButConnect()
 void FW_MainFrame::InvalidateConnectStatus()
 {
     m_textCtrlSerialNumber->ChangeValue("");
-    SetBackground(m_textCtrlActualVersion, kColourWhite);
+    ShowStatusColour(m_textCtrlActualVersion, kColourWhite);
     m_textCtrlActualVersion->ChangeValue("");
-    SetBackground(m_textCtrlUpdateVersion, kColourRed);
+    ShowStatusColour(m_textCtrlUpdateVersion, kColourRed);
     m_textCtrlUpdateVersion->ChangeValue("Not loaded");
 }
 
 void FW_MainFrame::DisplayConnectSuccess()
 {
-    SetBackground(m_textCtrlProgress, kColourGreen);
+    ShowStatusColour(m_textCtrlProgress, kColourGreen);
     m_buttonConnect->SetLabel("Reconnect");
 
     m_connected = true;
@@ -188,7 +179,7 @@ void FW_MainFrame::DisplayConnectSuccess()
     m_disabledByReadFailure.clear();
 
     if (!CheckDataConsistency()) {
-        SetBackground(m_textCtrlProgress, kColourRed);
+        ShowStatusColour(m_textCtrlProgress, kColourRed);
         m_textCtrlProgress->ChangeValue("");
         PostMessage("actual parameters are not consistent!\nConnection problem!!\n");
     }
@@ -201,7 +192,7 @@ void FW_MainFrame::DisplayConnectSuccess()
     if (FirmwareBelongsTo(m_deviceFwHeader, m_bootHeader)) {
         m_deviceFwValid = true;
         m_checkBoxSaveConfig->Enable();
-        SetBackground(m_textCtrlActualVersion, kColourWhite);
+        ShowStatusColour(m_textCtrlActualVersion, kColourWhite);
         m_textCtrlActualVersion->ChangeValue(FirmwareVersionText(m_deviceFwHeader.Version));
         PostMessage("Please select file\nand press Update\n");
     } else {
@@ -212,8 +203,12 @@ void FW_MainFrame::DisplayConnectSuccess()
     }
 
     m_menuItemLoad->Enable();
-    if (m_fileSelected)
+    if (m_fileSelected) {
+        // A file given at start-up was read before the controller was known:
+        // judge it now.
+        ReadAndJudgeChosenFile();
         m_buttonUpdate->Enable();
+    }
 }
 
 bool FW_MainFrame::CheckDataConsistency()

@@ -2,11 +2,15 @@
 
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
+#include "HardwareTypeNames.h"
 #include "ParentlessBoxes.h"
 #include "ParamBackup.h"
 #include "resources.h"
+#include "TypeField.h"
 
 #include <wx/msgdlg.h>
+
+#include <cstdio>
 
 std::atomic<int> gBaud{9600};
 
@@ -46,6 +50,7 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
     m_textCtrlUpdateVersion->SetEditable(false);
     m_textCtrlSerialNumber->SetEditable(false);
     m_textCtrlType->SetEditable(false);
+    FitTypeField(m_textCtrlType, EveryHardwareTypeName());
 
     m_checkBoxSaveConfig->SetValue(false);
     // The keyboard starts at the first control: Space connects, Tab reaches
@@ -61,11 +66,9 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
 
 FW_MainFrame::~FW_MainFrame()
 {
-    // The login wait and the firmware write stop at the abort byte, every
-    // other command within its time-outs; the worker never waits for this
-    // thread, so the wait ends.
+    // The worker is stopped at once, whatever it waits for on the line.
     gAbortWorkerThread = 1;
-    WaitAndDeleteWorker();
+    StopWorker();
 }
 
 wxThread::ExitCode FW_MainFrame::Entry()
@@ -76,10 +79,16 @@ wxThread::ExitCode FW_MainFrame::Entry()
 
 void FW_MainFrame::StartCommand(int command)
 {
-    // A worker that has set m_cmd to 0 has only bounded steps left and never
-    // waits for this thread. It must have ended before the new command is
-    // stored: its own last step sets m_cmd to 0 once more.
-    WaitAndDeleteWorker();
+    // A worker that has set m_cmd to 0 may still be finishing its command (a
+    // connect agreeing on the rate, a write closing its file); its result is
+    // out of date. It is stopped before anything of the new command is set,
+    // so that nothing it still writes (m_cmd, gBaud) reaches the new one.
+    StopWorker();
+    // A stop request was meant for the command that ran when it was made,
+    // which has ended now.
+    gAbortWorkerThread = 0;
+    if (command == kCmdConnect)
+        gBaud = 9600;  // a connect always starts at the controller's first rate
     m_cmd = command;
 
     const std::string path = m_textCtrlFileName->GetLineText(0).utf8_string();
@@ -92,7 +101,13 @@ void FW_MainFrame::StartCommand(int command)
         m_writeInput.restoreParams = m_restoreParams;
         m_writeInput.params = m_eeConfig;
     }
-    StartWorker();
+    if (!StartWorker()) {
+        // Ends as a failed connect, so that the window stays usable.
+        std::fprintf(stderr, "the worker thread could not be started\n");
+        m_cmd = 0;
+        m_result = LoginFailed;
+        PostWorkerEvent(ThreadEndEvent, LoginFailed);
+    }
 }
 
 void FW_MainFrame::PostWorkerEvent(const wxCommandEvent& prototype, int value, const wxString& text)
@@ -134,8 +149,8 @@ void FW_MainFrame::OnButtonExitClicked(wxCommandEvent&)
         return;
     }
     // No, and no job that polls the byte is running (m_cmd is 0 once a job is
-    // past its login wait or its write): the stop request is withdrawn, else
-    // the next firmware write would stop before its first record.
+    // past its login wait or its write): the stop request is withdrawn at
+    // once. A request made while a command runs ends with that command.
     if (m_cmd == 0)
         gAbortWorkerThread = 0;
 }

@@ -105,9 +105,14 @@ protected:
     // What follows the file dialog's OK: the file is taken (also when it does
     // not open, after a notice), and Update is offered when connected.
     void TakeChosenFile(const wxString& path, const wxString& folder, const wxString& name);
+    // Reads the header of the file named in the file field and, when it is
+    // made for the connected hardware, shows its version in the colour of
+    // its comparison with the controller's firmware.
+    void ReadAndJudgeChosenFile();
 
-    // Stores the command in m_cmd and starts the worker on it, once a worker
-    // of an earlier job has ended.
+    // Stops a worker of an earlier command that still runs, then stores the
+    // command in m_cmd and starts the worker on it; a worker that cannot
+    // start ends the command as a failed connect.
     void StartCommand(int command);
     // Posts a text for the progress log; callable from either thread.
     void PostMessage(const wxString& text);
@@ -131,6 +136,9 @@ protected:
 private:
     void RunFirmwareWrite(class SerCommunication& link, int& result);
     void DisableControlsButConnect();
+    // A failed parameter read keeps the panel off, but for Connect, until
+    // the next good connect.
+    bool ReadFailureHoldsControls() const { return !m_disabledByReadFailure.empty(); }
 
     FirmwareWriteInput m_writeInput;           // set before a write starts, read by the worker
     std::vector<wxWindow*> m_disabledByReadFailure;

@@ -5,6 +5,7 @@
 #include "MainFrame.h"
 #include "ParentlessBoxes.h"
 #include "StatusColours.h"
+#include "StatusField.h"
 #include "FirmwareVersion.h"
 
 #include <wx/filedlg.h>
@@ -76,9 +77,13 @@ void FW_MainFrame::TakeChosenFile(const wxString& path, const wxString& folder, 
     SetFilePath(path, false);
 
     if (m_connected) {
-        m_buttonUpdate->Enable();
-        m_textCtrlFileName->Enable();
-        m_textCtrlFileName->SetEditable(false);
+        // After a failed parameter read only the next good connect gives
+        // Update back, whatever is chosen meanwhile.
+        if (!ReadFailureHoldsControls()) {
+            m_buttonUpdate->Enable();
+            m_textCtrlFileName->Enable();
+            m_textCtrlFileName->SetEditable(false);
+        }
     } else {
         m_buttonUpdate->Disable();
         m_textCtrlProgress->ChangeValue("");
@@ -88,23 +93,27 @@ void FW_MainFrame::TakeChosenFile(const wxString& path, const wxString& folder, 
 void FW_MainFrame::SetFilePath(wxString path, bool autoConnect)
 {
     m_textCtrlFileName->ChangeValue(path);
-    const std::string filePath = m_textCtrlFileName->GetLineText(0).utf8_string().substr(0, kPathBytesMax);
-
-    if (FILE* file = std::fopen(filePath.c_str(), "rb")) {
-        // A short file replaces only the header bytes it holds.
-        std::fread(&m_fileFwHeader, 1, sizeof m_fileFwHeader, file);
-        std::fclose(file);
-        if (m_fileFwHeader.ID == m_bootHeader.ID) {
-            m_textCtrlUpdateVersion->SetBackgroundColour(JudgementColour(m_fileFwHeader.Version, m_deviceFwHeader.Version));
-            m_textCtrlUpdateVersion->Refresh();
-            m_textCtrlUpdateVersion->ChangeValue(FirmwareVersionText(m_fileFwHeader.Version));
-        }
-    }
+    ReadAndJudgeChosenFile();
 
     if (autoConnect) {
         StartCommand(kCmdConnect);
     }
     m_fileSelected = true;
+}
+
+void FW_MainFrame::ReadAndJudgeChosenFile()
+{
+    const std::string filePath = m_textCtrlFileName->GetLineText(0).utf8_string().substr(0, kPathBytesMax);
+    FILE* file = std::fopen(filePath.c_str(), "rb");
+    if (!file)
+        return;
+    // A short file replaces only the header bytes it holds.
+    std::fread(&m_fileFwHeader, 1, sizeof m_fileFwHeader, file);
+    std::fclose(file);
+    if (m_fileFwHeader.ID == m_bootHeader.ID) {
+        ShowStatusColour(m_textCtrlUpdateVersion, JudgementColour(m_fileFwHeader.Version, m_deviceFwHeader.Version));
+        m_textCtrlUpdateVersion->ChangeValue(FirmwareVersionText(m_fileFwHeader.Version));
+    }
 }
 
 void FW_MainFrame::OnButtonConnectClicked(wxCommandEvent&)

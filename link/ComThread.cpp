@@ -1,4 +1,5 @@
 #include "ComThread.h"
+#include "JobStop.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -81,8 +82,16 @@ void ComThread::Drain()
     serdev->drain(&m_port, 0);
 }
 
+bool ComThread::StopRequested()
+{
+    return gAbortWorkerThread.load() == 1 || JobBeingStopped();
+}
+
 int ComThread::Login()
 {
+    // The user's stop request ends this wait, also while the line talks.
+    UserAbortEndsWaits abortEndsWaits(gAbortWorkerThread);
+
     ComPostMessage(m_postId, kPostStatus, 0, "Warte auf LOGIN ...");
     Drain();
     SendByte(kLoginByte);
@@ -91,7 +100,7 @@ int ComThread::Login()
     // its boot loader answers.
     unsigned char answer = 0;
     for (;;) {
-        if (gAbortWorkerThread.load() == 1)
+        if (StopRequested())
             return LoginAborted;
         if (m_port == kSerPortClosed)
             return LoginFailed;  // the port broke: no controller can answer any more

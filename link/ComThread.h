@@ -51,7 +51,7 @@ enum ComResult : int {
 
 // The user's stop request: the window writes 1 to stop the running job and 0
 // before it starts one; the login wait and the firmware write stop when they
-// read exactly 1.
+// read exactly 1, and their waits on the line end when it is set.
 extern std::atomic<unsigned char> gAbortWorkerThread;
 
 // Byte-order helpers (the controller and the PC are both little-endian, so
@@ -117,6 +117,9 @@ protected:
     // Sends a one-byte command and reads the `size` bytes of its answer into
     // `block`, draining the line before and after; true when an answer came.
     bool RequestBlock(unsigned char command, void* block, int size);
+    // The user asked the job to stop, or the job is being stopped because
+    // its window goes away or a newer job replaces it (job_stop.h).
+    static bool StopRequested();
     // Ends a record transfer that failed: progress back to 0, the line
     // drained; returns `result`.
     int FailTransfer(int result);

@@ -1,5 +1,31 @@
 #include "RThread.h"
 
+#include "JobStop.h"
+
+namespace {
+
+// A worker's thread: runs the owner's Entry with its own stop installed, so
+// that the link's waits on this thread see it.
+class WorkerThread : public wxThread {
+public:
+    explicit WorkerThread(RThread& owner) : wxThread(wxTHREAD_JOINABLE), m_owner(owner) {}
+
+    void RequestStop() { m_stop.Request(); }
+
+protected:
+    ExitCode Entry() override
+    {
+        JobStopScope scope(m_stop);
+        return m_owner.Entry();
+    }
+
+private:
+    RThread& m_owner;
+    JobStop m_stop;
+};
+
+}  // namespace
+
 RThread::RThread() : wxThreadHelper(wxTHREAD_JOINABLE)
 {
 }
@@ -8,7 +34,7 @@ RThread::~RThread()
 {
     // Normally done by the window's destructor already, while Entry could
     // still run; the base class would kill a thread that is left.
-    WaitAndDeleteWorker();
+    StopWorker();
 }
 
 wxThread* RThread::TakeThread()
@@ -21,19 +47,28 @@ wxThread* RThread::TakeThread()
 
 bool RThread::StartWorker()
 {
-    WaitAndDeleteWorker();
-    if (CreateThread(wxTHREAD_JOINABLE) != wxTHREAD_NO_ERROR || GetThread()->Run() != wxTHREAD_NO_ERROR) {
-        delete TakeThread();  // never ran: nothing to wait for
+    StopWorker();
+    return LaunchWorker();
+}
+
+bool RThread::LaunchWorker()
+{
+    auto* thread = new WorkerThread(*this);
+    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+        delete thread;  // never ran: nothing to wait for
         return false;
     }
+    wxCriticalSectionLocker lock(m_critSection);
+    m_thread = thread;
     return true;
 }
 
-void RThread::WaitAndDeleteWorker()
+void RThread::StopWorker()
 {
     wxThread* thread = TakeThread();
     if (!thread)
         return;
+    static_cast<WorkerThread*>(thread)->RequestStop();
     thread->Wait();  // joins also a thread that has ended already
     delete thread;
 }

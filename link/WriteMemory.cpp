@@ -3,6 +3,7 @@
 // transfer with one answer byte per record.
 #include "ComThread.h"
 #include "Crc16.h"
+#include "JobStop.h"
 
 #include <cstdint>
 
@@ -58,6 +59,9 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         return ComError;
     }
 
+    // The user's stop request ends the write's waits as well.
+    UserAbortEndsWaits abortEndsWaits(gAbortWorkerThread);
+
     Drain();
     LinkSay("Wait for 1st record demand\n");
     SendByte('S');
@@ -65,7 +69,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
     unsigned char answer = 0;
     for (int read = 1;; ++read) {
         bool came = ReadByte(answer);
-        if (gAbortWorkerThread.load() == 1 || read == kFirstRecordWaits || m_port == kSerPortClosed)
+        if (StopRequested() || read == kFirstRecordWaits || m_port == kSerPortClosed)
             return ComError;
         if (came && answer == kReady)
             break;
@@ -98,7 +102,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         serdev->send(&m_port, record, 4 + n + 2);
 
         bool came = ReadByte(answer);
-        if (gAbortWorkerThread.load() == 1)
+        if (StopRequested())
             return ComError;
         if (!came) {
             // A port that broke is no old boot loader keeping quiet: the
@@ -146,7 +150,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
                 LinkSay(" Korrektes Ende!\n");
         }
 
-        if (gAbortWorkerThread.load() == 1)
+        if (StopRequested())
             return ComError;
     }
 

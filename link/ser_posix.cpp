@@ -1,6 +1,8 @@
 #include "ser_posix.h"
 
+#include "JobStop.h"
 #include "LinkVariant.h"
+#include "PortPermission.h"
 #include "SerialDeviceMap.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include <fcntl.h>
@@ -35,6 +38,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// Waits look this often whether they should end early (job_stop.h).
+constexpr int kStopCheckMs = 50;
+// A drain ends after this much silence, and in any case after the limit: a
+// line may never fall silent (a wrong device, a streaming firmware, noise).
+constexpr int kDrainSilenceMs = 500;
+constexpr int kDrainLimitMs = 2000;
 
 void SayError(const char* format, va_list args)
 {
@@ -118,6 +128,10 @@ void ClosePort(SerPort* record)
 {
     if (*record == kSerPortClosed)
         return;
+    // A job being stopped leaves at once: a serial port's close would
+    // otherwise wait until the line has carried what is still queued.
+    if (JobBeingStopped())
+        tcflush(*record, TCOFLUSH);
     ioctl(*record, TIOCNXCL);  // leave the device openable when someone else holds it too
     close(*record);
     *record = kSerPortClosed;
@@ -125,8 +139,31 @@ void ClosePort(SerPort* record)
 
 int MillisecondsUntil(Clock::time_point deadline)
 {
+    if (deadline == Clock::time_point::max())
+        return std::numeric_limits<int>::max();
     auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
+    return static_cast<int>(std::clamp<decltype(left)>(left, 0, std::numeric_limits<int>::max()));
+}
+
+// Waits until `fd` is ready for `events`, `deadline` has passed (0) or the
+// wait should end early (0); a poll failure gives -1.
+int WaitReady(int fd, short events, Clock::time_point deadline, short& revents)
+{
+    for (;;) {
+        if (LineWaitShouldEnd())
+            return 0;
+        const int left = MillisecondsUntil(deadline);
+        pollfd p{fd, events, 0};
+        int ready = poll(&p, 1, std::min(left, kStopCheckMs));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready != 0) {
+            revents = p.revents;
+            return ready;
+        }
+        if (left <= kStopCheckMs)
+            return 0;
+    }
 }
 
 enum class ReadOutcome { Data, TimedOut, Broken };
@@ -137,17 +174,15 @@ ReadOutcome ReadUntil(int fd, unsigned char* buf, int count, Clock::time_point d
 {
     got = 0;
     for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        int ready = poll(&p, 1, MillisecondsUntil(deadline));
+        short revents = 0;
+        int ready = WaitReady(fd, POLLIN, deadline, revents);
         if (ready < 0) {
-            if (errno == EINTR)
-                continue;
             why = strerror(errno);
             return ReadOutcome::Broken;
         }
         if (ready == 0)
             return ReadOutcome::TimedOut;
-        if (p.revents & POLLNVAL) {
+        if (revents & POLLNVAL) {
             why = strerror(EBADF);
             return ReadOutcome::Broken;
         }
@@ -191,7 +226,9 @@ int ser_open(const char* port, long baud, SerPort* record)
 
     int fd = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s\n", progname, name, strerror(errno));
+        const int error = errno;
+        SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s%s\n", progname, name, strerror(error),
+                         PortPermissionHint(name, error).c_str());
         return -1;
     }
     // Exclusive use: a lock that every cooperating program honours, and the
@@ -243,11 +280,13 @@ int ser_send(SerPort* record, const unsigned char* buf, int count)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno == EAGAIN) {
-            // Writes wait until done: no write time-out.
-            pollfd p{*record, POLLOUT, 0};
-            if (poll(&p, 1, -1) >= 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL)))
-                continue;
-            if (errno == EINTR)
+            // Writes wait until done (no write time-out), unless the job is
+            // being stopped.
+            short revents = 0;
+            int ready = WaitReady(*record, POLLOUT, Clock::time_point::max(), revents);
+            if (ready == 0)
+                return -1;
+            if (ready > 0 && !(revents & (POLLERR | POLLHUP | POLLNVAL)))
                 continue;
         }
         if (n == 0)
@@ -300,15 +339,19 @@ int ser_drain(SerPort* record, int display)
     }
     if (display)
         fputs("drain>", stderr);
+    const auto limit = Clock::now() + milliseconds(kDrainLimitMs);
     for (;;) {
         unsigned char byte = 0;
         int n = 0;
         std::string why;
-        ReadOutcome outcome = ReadUntil(*record, &byte, 1, Clock::now() + milliseconds(500), n, why);
+        const auto silence = Clock::now() + milliseconds(kDrainSilenceMs);
+        ReadOutcome outcome = ReadUntil(*record, &byte, 1, std::min(silence, limit), n, why);
         if (outcome == ReadOutcome::Data) {
             if (display)
                 fprintf(stderr, "%02x ", byte);
-            continue;
+            if (Clock::now() < limit)
+                continue;
+            break;
         }
         if (outcome == ReadOutcome::Broken) {
             SayReadError("%s: ser_drain(): read error: %s\n", progname, why.c_str());

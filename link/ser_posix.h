@@ -9,6 +9,10 @@
 // port that breaks while in use (read or write error) prints its message,
 // closes the port and fails the operation like a time-out (-1); so does use of
 // a port that is not open. An unknown rate ends the process (exit status 1).
+//
+// Waits end at their time-outs, a drain after half a second of silence or two
+// seconds in all, and every wait ends at once when the calling thread's job is
+// being stopped (job_stop.h).
 #pragma once
 
 // The port record: the open file descriptor, or -1 when no port is open.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Debian packages for building, running and testing both programs (libx11-dev
-# and libxtst6: the end-to-end tests type at the programs through XTest).
+# and libxtst6: the end-to-end tests type at the programs through XTest;
+# desktop-file-utils: the install test validates the desktop entries).
 set -euo pipefail
-pkgs=(cmake g++ make libwxgtk3.2-dev libgtest-dev libgmock-dev xvfb xauth locales libx11-dev libxtst6)
+pkgs=(cmake g++ make libwxgtk3.2-dev libgtest-dev libgmock-dev xvfb xauth locales libx11-dev libxtst6 desktop-file-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

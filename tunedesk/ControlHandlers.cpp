@@ -20,6 +20,7 @@ void Velkor_ConfigMainFrame::CopyValuesToWidgets()
     UpdateControls(*this, [&](ControlValues& c) { RecordToControls(m_config, c, state); });
     m_modeIndex = state.modeIndex;
     m_customBattery = state.customBattery ? 1 : 0;
+    m_keptRadioValues = state.kept;
     // The spin-up time depends on the throttle-response spins, the stick
     // values and whether speed control is on: all of them are set by now.
     EvalSpinUp();
@@ -28,7 +29,7 @@ void Velkor_ConfigMainFrame::CopyValuesToWidgets()
 void Velkor_ConfigMainFrame::CopyWidgetValuesToConfig()
 {
     ControlsToRecordResult result;
-    UpdateControls(*this, [&](ControlValues& c) { result = ControlsToRecord(c, m_config); });
+    UpdateControls(*this, [&](ControlValues& c) { result = ControlsToRecord(c, m_config, m_keptRadioValues); });
     if (result.wrongSignature)
         wxMessageBox(wxString::FromUTF8(kWrongSignatureMessage), wxString::FromUTF8(kWrongSignatureCaption),
                      wxOK | wxICON_INFORMATION, this);
@@ -76,28 +77,36 @@ void Velkor_ConfigMainFrame::OnRadioBoxPowerCutClicked(wxCommandEvent&)
     UpdateControls(*this, [&](ControlValues& c) { OnPowerCutChanged(c, m_config.BattType, m_customBattery != 0); });
 }
 
+// The battery handlers below are the user's picks in the "Accu type" group
+// (the fixed-voltage box selects a button too): from then on the group's
+// button is stored.
 void Velkor_ConfigMainFrame::OnCheckBoxFixedVoltageClicked(wxCommandEvent&)
 {
+    m_keptRadioValues.batteryType = false;
     UpdateControls(*this, OnFixedVoltageToggled);
 }
 
 void Velkor_ConfigMainFrame::OnRadioButtonAccuNixxClicked(wxCommandEvent&)
 {
+    m_keptRadioValues.batteryType = false;
     UpdateControls(*this, OnAccuNixxSelected);
 }
 
 void Velkor_ConfigMainFrame::OnRadioButtonLiPoClicked(wxCommandEvent&)
 {
+    m_keptRadioValues.batteryType = false;
     UpdateControls(*this, OnAccuLithiumSelected);
 }
 
 void Velkor_ConfigMainFrame::OnRadioButtonLiFeClicked(wxCommandEvent&)
 {
+    m_keptRadioValues.batteryType = false;
     UpdateControls(*this, OnAccuLithiumSelected);
 }
 
 void Velkor_ConfigMainFrame::OnRadioButtonAccuCustomClicked(wxCommandEvent&)
 {
+    m_keptRadioValues.batteryType = false;
     UpdateControls(*this, OnAccuCustomSelected);
 }
 
@@ -126,6 +135,7 @@ void Velkor_ConfigMainFrame::OnSpinCtrlMaxStartPwmUpdated(wxSpinEvent&) {}
 
 void Velkor_ConfigMainFrame::OnRadioBoxRpmClicked(wxCommandEvent&)
 {
+    m_keptRadioValues.rpmControl = false;
     UpdateControls(*this, OnRpmControlChanged);
     EvalSpinUp();
 }

@@ -7,6 +7,7 @@
 #include "ModelNames.h"
 #include "ParentlessBoxes.h"
 #include "StatusColours.h"
+#include "StatusField.h"
 
 #include <wx/msgdlg.h>
 
@@ -27,10 +28,8 @@ const wxString kParametersRead = wxT("actual parameters read from device.\n");
 
 void Velkor_ConfigMainFrame::SetStatusColour(const wxColour& colour)
 {
-    m_textCtrlState->SetBackgroundColour(colour);
-    m_textCtrlConnection->SetBackgroundColour(colour);
-    m_textCtrlState->Refresh();
-    m_textCtrlConnection->Refresh();
+    ShowStatusColour(m_textCtrlState, colour);
+    ShowStatusColour(m_textCtrlConnection, colour);
 }
 
 void Velkor_ConfigMainFrame::ShowState(const wxString& text)

@@ -4,8 +4,12 @@
 
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
+#include "ModelNames.h"
+#include "PresetTable.h"
 #include "ParentlessBoxes.h"
 #include "resources.h"
+#include "StatusField.h"
+#include "TypeField.h"
 
 #include <wx/msgdlg.h>
 
@@ -37,6 +41,7 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     m_sizerUserView->ShowItems(false);
     m_sizerUserView->Layout();
 
+    FitTypeField(m_textCtrlType, EveryModelName());
     m_spinCtrlPpmPeriod->Disable();
     DisplayAllSettings(false);
 
@@ -52,6 +57,7 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
     m_textCtrlConnection->SetEditable(false);
     m_textCtrlState->SetEditable(false);
+    UseStatusTextColour(m_textCtrlState);
 
     ConnectEvents();
 
@@ -71,10 +77,9 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
 Velkor_ConfigMainFrame::~Velkor_ConfigMainFrame()
 {
-    // A login still waiting for the controller stops at the abort byte; every
-    // other step of a job ends within its time-outs.
+    // The worker is stopped at once, whatever it waits for on the line.
     gAbortWorkerThread = 1;
-    WaitAndDeleteWorker();
+    StopWorker();
 }
 
 void Velkor_ConfigMainFrame::DisplayAllSettings(bool show)

@@ -24,6 +24,7 @@
 #include "PresetTable.h"
 #include "RThread.h"
 #include "SpinUpModel.h"
+#include "ControlValues.h"
 #include "WorkerEvents.h"
 #include "code.h"
 #include "Records.h"
@@ -153,6 +154,7 @@ protected:
     std::atomic<int> m_gaugePercent;     // progress of the running job, 0 to 100
     uint8_t m_connected;                 // 1 after a connect that read the record
     uint8_t m_customBattery;             // 1 when the shown record's battery type is Custom
+    KeptRadioValues m_keptRadioValues;   // radio groups that keep the shown record's value
     SpinUpStepTable m_spinUpSteps;       // step curve of the throttle start-up
     wxString m_fwVersionText;            // "%u.%5.5u"
     wxString m_serialNrText;             // "%u", or "  Not Valid!"

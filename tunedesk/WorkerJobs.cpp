@@ -23,11 +23,12 @@ void Velkor_ConfigMainFrame::ConnectEvents()
 
 void Velkor_ConfigMainFrame::StartJob(int job)
 {
-    // The earlier worker has passed every wait without a time limit once the
-    // window is idle; after this join nothing else reads the job's copies.
-    WaitAndDeleteWorker();
-    // A connect starts at 9600. A connect pressed while the previous one was
-    // still agreeing on a faster rate finds that rate stored by now.
+    // A worker that still runs (a connect past its login) has an out-of-date
+    // result: it is stopped at once, and once it has ended nothing else
+    // reads the job's copies.
+    StopWorker();
+    // A connect starts at 9600, also when the stopped one had agreed on a
+    // faster rate and stored it.
     if (job == kJobConnect)
         m_baudRate = 9600;
 

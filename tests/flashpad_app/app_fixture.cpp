@@ -2,6 +2,7 @@
 
 #include "ComThread.h"
 
+#include <wx/filename.h>
 #include <wx/toplevel.h>
 
 #include <chrono>
@@ -60,11 +61,28 @@ void FlashpadAppTest::OpenWindow()
     PumpEvents();
 }
 
+void FlashpadAppTest::StartConnected(const escsim::State& state)
+{
+    StartController(state);
+    OpenWindow();
+    frame->m_bootHeader = state.hw;
+    frame->m_deviceFwHeader = state.fw;
+    frame->m_deviceFwValid = FirmwareBelongsTo(state.fw, state.hw);
+    frame->m_connected = true;
+    gBaud = 57600;
+}
+
 void FlashpadAppTest::Click(wxWindow* button)
 {
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
+}
+
+void FlashpadAppTest::LoadThroughTheDialog(const std::string& path)
+{
+    const wxFileName name(path);
+    frame->TakeChosenFile(path, name.GetPath(), name.GetFullName());
 }
 
 void FlashpadAppTest::Tick(bool on)

@@ -52,6 +52,12 @@ public:
     using FW_MainFrame::TakeChosenFile;
 
     bool Idle() const { return m_cmd == 0 && !IsWorkerRunning(); }
+
+    // Refuses new worker threads, as a system out of resources would.
+    bool refuseWorkers = false;
+
+protected:
+    bool LaunchWorker() override { return !refuseWorkers && FW_MainFrame::LaunchWorker(); }
 };
 
 class FlashpadAppTest : public ::testing::Test {
@@ -63,8 +69,13 @@ protected:
     void StartController(const escsim::State& state = escsim::DefaultState());
     // Creates the window; the simulator (if any) should run already.
     void OpenWindow();
+    // The simulated controller in `state` and the window as after a connect to it.
+    void StartConnected(const escsim::State& state = escsim::DefaultState());
 
     void Click(wxWindow* button);
+    // As File > Load's dialog answered OK with this file (a GTK file dialog
+    // that is never shown gives no path).
+    void LoadThroughTheDialog(const std::string& path);
     void Tick(bool on);
 
     // Clicks Connect and waits until the sequence rests: the worker is idle

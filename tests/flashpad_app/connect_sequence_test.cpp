@@ -2,6 +2,7 @@
 // user sees after each outcome, and which commands the controller received.
 #include "app_fixture.h"
 #include "record_bytes.h"
+#include "text_fit.h"
 
 #include "ComThread.h"
 
@@ -201,6 +202,34 @@ TEST_F(FlashpadAppTest, FailedParameterReadLeavesOnlyConnect)
     EXPECT_TRUE(frame->m_checkBoxSaveConfig->IsEnabled());
 }
 
+TEST_F(FlashpadAppTest, FileChosenAfterAFailedReadLeavesUpdateOff)
+{
+    StartController();
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();  // a good connect first: the window counts as connected
+    sim->Script(escsim::kReadEeprom, escsim::Silence());
+    ConnectAndSettle();
+    ASSERT_EQ(Log(), "Read Failed! Connect again!!\n");
+    ASSERT_TRUE(frame->m_connected);
+
+    const std::string path = WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), "image");
+    frame->TakeChosenFile(path, folder->Path(), "4711#0000C0FFEE.vkf");
+    EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), path);
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_FALSE(frame->m_textCtrlFileName->IsEnabled());
+    EXPECT_EQ(Log(), "Read Failed! Connect again!!\n");
+
+    // The next good connect gives the controls back; a file chosen then
+    // offers Update again.
+    ConnectAndSettle();
+    EXPECT_EQ(Log(), kConnectedTicked);
+    EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());  // the connect forgot the file
+    frame->TakeChosenFile(path, folder->Path(), "4711#0000C0FFEE.vkf");
+    EXPECT_TRUE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_TRUE(frame->m_textCtrlFileName->IsEnabled());
+}
+
 TEST_F(FlashpadAppTest, ControllerWithoutFirmware)
 {
     escsim::State state = escsim::DefaultState();
@@ -295,4 +324,20 @@ TEST_F(FlashpadAppTest, TypeNames)
     EXPECT_EQ(frame->GetTypeString(0x1234, 0x00), "1234");
     EXPECT_EQ(frame->GetTypeString(0x1234, 0x40AC0B1), frame->GetTypeString(0x5, 0x40AC0B1));
     EXPECT_NE(frame->GetTypeString(0x80000060, 0x43), frame->GetTypeString(0x80000090, 0x43));
+}
+
+TEST_F(FlashpadAppTest, TypeFieldShowsEveryTypeWhole)
+{
+    OpenWindow();
+    const struct {
+        unsigned type;
+        unsigned family;
+    } types[] = {{0xC0000000, 0x00}, {0x30, 0x18},       {0x31, 0x18},       {0x80000060, 0x43}, {0x80000090, 0x43},
+                 {0x1, 0x43},        {0x65, 0x44},       {0x1, 0x44},        {0x90, 0x53},       {0x120, 0x53},
+                 {0x80000060, 0x53}, {0x1, 0x53},        {0x121, 0x8110},    {0x160, 0x8110},    {0x320, 0x8110},
+                 {0x40000160, 0x8110}, {0x80000001, 0x8110}, {0x80000160, 0x8110}, {0x80000320, 0x8110},
+                 {0x81000160, 0x8110}, {0x1, 0x8110},    {0x1, 0x40AC0B1},   {0x1, 0x90AC0B1},   {0xDDDDDDDD, 0x99},
+                 {0x88888888, 0x99}, {0xFFFFFFFF, 0x8000}};
+    for (const auto& t : types)
+        EXPECT_TRUE(ShowsWhole(frame->m_textCtrlType, frame->GetTypeString(t.type, t.family)));
 }

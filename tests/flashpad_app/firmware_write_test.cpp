@@ -21,18 +21,6 @@ std::string AsString(const Bytes& bytes)
 
 class FirmwareWriteTest : public FlashpadAppTest {
 protected:
-    // The window as after a connect to the simulated controller in `state`.
-    void StartConnected(const escsim::State& state = escsim::DefaultState())
-    {
-        StartController(state);
-        OpenWindow();
-        frame->m_bootHeader = state.hw;
-        frame->m_deviceFwHeader = state.fw;
-        frame->m_deviceFwValid = FirmwareBelongsTo(state.fw, state.hw);
-        frame->m_connected = true;
-        gBaud = 57600;
-    }
-
     FW_Header_tag HeaderFor(const escsim::State& state, uint32_t version)
     {
         FW_Header_tag header = state.fw;
@@ -88,6 +76,24 @@ TEST_F(FirmwareWriteTest, ConnectBackupUpdateAndRestore)
     EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
     EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
     EXPECT_EQ(frame->m_gaugeProgress->GetValue(), 100);
+}
+
+TEST_F(FirmwareWriteTest, StartUpFileWrittenShowsItsVersion)
+{
+    StartController();
+    OpenWindow();
+    const std::string image = PatternImage(5000);
+    frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), image), true);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(frame->m_buttonUpdate->IsEnabled());
+    UpdateAndSettle();
+
+    EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), image);
+    EXPECT_EQ(Log(), "Downloading File... please Wait!\nUpdate was successful!");
+    EXPECT_EQ(frame->m_textCtrlActualVersion->GetValue(), "1.05000");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlActualVersion, 0, 255, 0));
+    EXPECT_EQ(frame->m_textCtrlUpdateVersion->GetValue(), "1.05000");
+    EXPECT_TRUE(boxes->Shown().empty());
 }
 
 TEST_F(FirmwareWriteTest, QuitAnsweredNoLeavesTheNextWriteAlone)

@@ -5,7 +5,6 @@
 #include "ComThread.h"
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 
 namespace {
 
@@ -59,6 +58,51 @@ INSTANTIATE_TEST_SUITE_P(Versions, FileJudgement,
                                          Judgement{"Older", 103299, 255, 0, 0},
                                          Judgement{"OlderMajor", 99999, 255, 0, 0}),
                          [](const testing::TestParamInfo<Judgement>& info) { return std::string(info.param.name); });
+
+// A file given on the command line is read before the controller is known;
+// the connect that start-up begins judges it once the controller answered.
+struct StartUpCase {
+    const char* name;
+    const char* file;  // nullptr: a file that does not exist
+    uint32_t idOffset;
+    uint32_t fileVersion;
+    const char* shown;
+    unsigned char r, g, b;
+};
+
+class StartUpFile : public UpdateFileTest, public testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(StartUpFile, IsJudgedOnceTheControllerIsKnown)
+{
+    const StartUpCase& c = GetParam();
+    StartController();
+    OpenWindow();
+    std::string path = folder->File("missing.vkf");
+    if (c.file) {
+        FW_Header_tag header = FittingHeader(c.fileVersion);
+        header.ID += c.idOffset;
+        path = WriteUpdateFile(c.file, header, "image");
+    }
+    frame->SetFilePath(path, true);  // as start-up does with the first argument
+    ASSERT_TRUE(Settle());
+
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), path);
+    EXPECT_EQ(frame->m_textCtrlUpdateVersion->GetValue(), c.shown);
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlUpdateVersion, c.r, c.g, c.b));
+    EXPECT_EQ(frame->m_textCtrlActualVersion->GetValue(), "1.03300");
+    EXPECT_TRUE(frame->m_buttonUpdate->IsEnabled());
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartUpFile,
+    testing::Values(StartUpCase{"Newer", "4711#0000C0FFEE.vkf", 0, 105000, "1.05000", 0, 255, 0},
+                    StartUpCase{"Equal", "4711#0000C0FFEE.vkf", 0, 103300, "1.03300", 255, 255, 0},
+                    StartUpCase{"Older", "4711#0000C0FFEE.vkf", 0, 103200, "1.03200", 255, 0, 0},
+                    StartUpCase{"OtherHardware", "other.vkf", 1, 105000, "Not loaded", 255, 0, 0},
+                    StartUpCase{"Missing", nullptr, 0, 0, "Not loaded", 255, 0, 0}),
+    [](const testing::TestParamInfo<StartUpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateFileTest, FileOfOtherHardwareOrMissingIsTakenButNotJudged)
 {
@@ -244,16 +288,7 @@ TEST_F(UpdateFileTest, UpdateWaitsForNoRunningCommand)
 
 namespace {
 
-class FileDialogChoice : public UpdateFileTest {
-protected:
-    // As the file dialog's OK with this file (a GTK file dialog that is
-    // never shown gives no path).
-    void LoadThroughTheDialog(const std::string& path)
-    {
-        const wxFileName name(path);
-        frame->TakeChosenFile(path, name.GetPath(), name.GetFullName());
-    }
-};
+class FileDialogChoice : public UpdateFileTest {};
 
 TEST_F(FileDialogChoice, ConnectedWindowOffersUpdate)
 {

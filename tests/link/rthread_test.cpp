@@ -1,82 +1,109 @@
 #include "RThread.h"
+#include "JobStop.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A job that runs until the test releases it and counts its finished runs.
+// A job that runs until the test releases it or, when it heeds stops, until
+// it is stopped; it counts its runs and the stops it saw.
 class HeldWorker : public RThread {
 public:
-    HeldWorker(std::atomic<bool>& release, std::atomic<int>& finished) : m_release(release), m_finished(finished) {}
-    ~HeldWorker() override { WaitAndDeleteWorker(); }
+    HeldWorker(std::atomic<bool>& release, bool heedsStop) : m_release(release), m_heedsStop(heedsStop) {}
+    ~HeldWorker() override { StopWorker(); }
 
     wxThread::ExitCode Entry() override
     {
-        while (!m_release.load())
+        started.fetch_add(1);
+        while (!m_release.load()) {
+            if (m_heedsStop && JobBeingStopped()) {
+                stopped.fetch_add(1);
+                break;
+            }
             std::this_thread::sleep_for(5ms);
-        m_finished.fetch_add(1);
+        }
+        finished.fetch_add(1);
         return nullptr;
     }
 
     using RThread::IsWorkerRunning;
     using RThread::StartWorker;
-    using RThread::WaitAndDeleteWorker;
+    using RThread::StopWorker;
+
+    std::atomic<int> started{0};
+    std::atomic<int> stopped{0};
+    std::atomic<int> finished{0};
 
 private:
     std::atomic<bool>& m_release;
-    std::atomic<int>& m_finished;
+    bool m_heedsStop;
 };
+
+bool WaitFor(const std::atomic<int>& counter, int value)
+{
+    for (int i = 0; i < 1000 && counter.load() < value; ++i)
+        std::this_thread::sleep_for(5ms);
+    return counter.load() >= value;
+}
 
 }  // namespace
 
-TEST(RThreadTest, NextJobWaitsForTheEarlierWorkerInsteadOfKillingIt)
+TEST(RThreadTest, NextJobStopsTheEarlierWorkerAndStartsWithAStopOfItsOwn)
 {
     std::atomic<bool> release{false};
-    std::atomic<int> finished{0};
-    HeldWorker worker(release, finished);
+    HeldWorker worker(release, /*heedsStop=*/true);
     ASSERT_TRUE(worker.StartWorker());
-    EXPECT_TRUE(worker.IsWorkerRunning());
+    ASSERT_TRUE(WaitFor(worker.started, 1));
 
+    ASSERT_TRUE(worker.StartWorker());
+    EXPECT_EQ(worker.stopped.load(), 1);
+    EXPECT_EQ(worker.finished.load(), 1) << "the first job ended before the second started";
+    ASSERT_TRUE(WaitFor(worker.started, 2));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(worker.IsWorkerRunning()) << "the second job is not stopped by the first one's stop";
+
+    release = true;
+    worker.StopWorker();
+    EXPECT_EQ(worker.finished.load(), 2);
+    EXPECT_EQ(worker.stopped.load(), 1);
+    EXPECT_FALSE(worker.IsWorkerRunning());
+}
+
+TEST(RThreadTest, AWorkerIsWaitedForNotKilled)
+{
+    std::atomic<bool> release{false};
+    HeldWorker worker(release, /*heedsStop=*/false);
+    ASSERT_TRUE(worker.StartWorker());
     std::thread releaser([&] {
         std::this_thread::sleep_for(200ms);
         release = true;
     });
-    ASSERT_TRUE(worker.StartWorker());
-    EXPECT_EQ(finished.load(), 1) << "the first job ran to its end before the second started";
-    worker.WaitAndDeleteWorker();
+    worker.StopWorker();
+    EXPECT_EQ(worker.finished.load(), 1);
     releaser.join();
-    EXPECT_EQ(finished.load(), 2);
-    EXPECT_FALSE(worker.IsWorkerRunning());
 }
 
-TEST(RThreadTest, DestructionWaitsForARunningWorker)
+TEST(RThreadTest, DestructionStopsARunningWorker)
 {
-    std::atomic<bool> release{false};
-    std::atomic<int> finished{0};
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(150ms);
-        release = true;
-    });
-    {
-        HeldWorker worker(release, finished);
-        ASSERT_TRUE(worker.StartWorker());
-    }
-    EXPECT_EQ(finished.load(), 1);
-    releaser.join();
+    std::atomic<bool> release{false};  // never released: only the stop ends the job
+    auto worker = std::make_unique<HeldWorker>(release, /*heedsStop=*/true);
+    ASSERT_TRUE(worker->StartWorker());
+    ASSERT_TRUE(WaitFor(worker->started, 1));
+    worker.reset();
 }
 
-TEST(RThreadTest, WaitWithoutWorkerDoesNothing)
+TEST(RThreadTest, StopWithoutWorkerDoesNothing)
 {
     std::atomic<bool> release{true};
-    std::atomic<int> finished{0};
-    HeldWorker worker(release, finished);
-    worker.WaitAndDeleteWorker();
+    HeldWorker worker(release, /*heedsStop=*/true);
+    worker.StopWorker();
     EXPECT_FALSE(worker.IsWorkerRunning());
-    EXPECT_EQ(finished.load(), 0);
+    EXPECT_EQ(worker.started.load(), 0);
 }

@@ -1,9 +1,15 @@
 #include "link_fixture.h"
+#include "stopwatch.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <future>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -40,11 +46,6 @@ public:
 private:
     std::string m_path;
 };
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 }  // namespace
 
@@ -112,6 +113,112 @@ TEST(SerialOpenTest, APortIsOpenedExclusively)
     EXPECT_EQ(ser_open(sim.PortPath().c_str(), 9600, &second), 1) << "free again once closed";
     ser_close(&second);
 }
+
+namespace {
+
+struct OpenAttempt {
+    bool refused = false;
+    std::string messages;
+};
+
+// ser_open in a child process; a superuser child becomes "nobody" first, so
+// that the permission bits hold for it.
+OpenAttempt OpenWithoutPrivileges(const std::string& path)
+{
+    const passwd* nobody = getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        dup2(pipeFds[1], STDERR_FILENO);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
+            _exit(2);
+        SerPort port = kSerPortClosed;
+        const bool refused = ser_open(path.c_str(), 9600, &port) == -1 && port == kSerPortClosed;
+        fflush(stderr);
+        _exit(refused ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    OpenAttempt attempt;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        attempt.messages.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not drop the superuser's rights";
+    attempt.refused = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return attempt;
+}
+
+std::string GroupOf(const std::string& path)
+{
+    struct stat info {};
+    stat(path.c_str(), &info);
+    const group* entry = getgrgid(info.st_gid);
+    return entry ? entry->gr_name : std::to_string(info.st_gid);
+}
+
+// A port the user may not open: a terminal device (or a plain file) whose
+// owner bits give the user nothing and whose group may or may not use it.
+struct PermissionCase {
+    const char* name;
+    bool terminal;
+    mode_t groupBits;
+    bool hint;
+};
+
+class PortWithoutPermission : public testing::TestWithParam<PermissionCase> {};
+
+TEST_P(PortWithoutPermission, SaysWhyAndHowToGetIt)
+{
+    const PermissionCase& c = GetParam();
+    // The superuser child opens as "nobody", who is neither owner nor in
+    // the group; any other user is the owner, whose bits are cleared.
+    const mode_t mode = c.groupBits | (geteuid() == 0 ? S_IRUSR | S_IWUSR : 0);
+    int master = -1;
+    std::string path;
+    if (c.terminal) {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(grantpt(master), 0);
+        ASSERT_EQ(unlockpt(master), 0);
+        path = ptsname(master);
+    } else {
+        char pattern[] = "/tmp/esc-port-XXXXXX";
+        close(mkstemp(pattern));
+        path = pattern;
+    }
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+
+    const OpenAttempt attempt = OpenWithoutPrivileges(path);
+    EXPECT_TRUE(attempt.refused);
+    std::string expected = "ser_posix: ser_open(): can't open device \"" + path + "\": Permission denied";
+    if (c.hint) {
+        const std::string group = GroupOf(path);
+        expected += " (the device belongs to group \"" + group + "\": add your user to that group, e.g. sudo usermod -aG " +
+                    group + " $USER, then log in again)";
+    }
+    EXPECT_EQ(attempt.messages, OpenMessage(expected + "\n"));
+
+    if (master >= 0)
+        close(master);
+    else
+        unlink(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PortWithoutPermission,
+                         testing::Values(PermissionCase{"GroupMayUseIt", true, S_IRGRP | S_IWGRP, true},
+                                         PermissionCase{"GroupMayOnlyWrite", true, S_IWGRP, false},
+                                         PermissionCase{"PlainFile", false, S_IRGRP | S_IWGRP, false}),
+                         [](const testing::TestParamInfo<PermissionCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
 
 TEST(SerialOpenTest, OpensAtTheRateAndChangesIt)
 {

@@ -2,14 +2,17 @@
 // trying the programs without hardware and for end-to-end runs.
 //
 //   esc-sim [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]
-//           [--update-file FOLDER]
+//           [--talk-every MS] [--silent-on COMMAND]... [--update-file FOLDER]
 //
 // Prints the terminal's path on the first line of its output, writes a serial
 // device map naming it NAME (default COM7) when --map is given, and answers
 // until it is interrupted. --line-rate paces the line like a serial line at
-// that rate (a pseudo-terminal passes bytes at once). --update-file writes an
-// update file made for this controller, with a newer firmware version, into
-// FOLDER and prints its path.
+// that rate (a pseudo-terminal passes bytes at once). --talk-every keeps the
+// line talking, a byte every MS milliseconds whether the controller is on or
+// not; --silent-on makes the controller ignore a command (a character such
+// as H, or a number such as 0x48), and may be given more than once.
+// --update-file writes an update file made for this controller, with a newer
+// firmware version, into FOLDER and prints its path.
 #include "sim_controller.h"
 #include "sim_update_file.h"
 
@@ -34,9 +37,24 @@ int Usage(const char* self)
 {
     fprintf(stderr,
             "usage: %s [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]"
-            " [--update-file FOLDER]\n",
+            " [--talk-every MS] [--silent-on COMMAND]... [--update-file FOLDER]\n",
             self);
     return 2;
+}
+
+// A command given as one character ("H") or as a number ("0x48", "72").
+bool ParseCommand(const std::string& text, uint8_t& command)
+{
+    if (text.size() == 1) {
+        command = static_cast<uint8_t>(text[0]);
+        return true;
+    }
+    char* end = nullptr;
+    const unsigned long value = strtoul(text.c_str(), &end, 0);
+    if (text.empty() || *end != '\0' || value > 0xFF)
+        return false;
+    command = static_cast<uint8_t>(value);
+    return true;
 }
 
 }  // namespace
@@ -67,6 +85,7 @@ int main(int argc, char** argv)
         std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
+        uint8_t command = 0;
         if (arg == "--map" && (v = value()))
             mapFile = v;
         else if (arg == "--com" && (v = value()))
@@ -77,6 +96,10 @@ int main(int argc, char** argv)
             state.settings.powerOnDelayMs = atoi(v);
         else if (arg == "--line-rate" && (v = value()))
             state.settings.lineBaud = strtol(v, nullptr, 10);
+        else if (arg == "--talk-every" && (v = value()))
+            state.settings.talkEveryMs = atoi(v);
+        else if (arg == "--silent-on" && (v = value()) && ParseCommand(v, command))
+            state.settings.silentOn.push_back(command);
         else if (arg == "--update-file" && (v = value()))
             updateFileFolder = v;
         else

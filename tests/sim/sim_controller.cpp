@@ -136,6 +136,14 @@ State DefaultState()
     return s;
 }
 
+State TalkingWhileOff(int everyMs)
+{
+    State s = DefaultState();
+    s.settings.powerOnDelayMs = -1;
+    s.settings.talkEveryMs = everyMs;
+    return s;
+}
+
 // ---------------------------------------------------------------------------
 // Line
 
@@ -181,8 +189,9 @@ void Line::Play(const Reply& reply)
 
 void Line::Sleep(int ms)
 {
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end && !m_owner.Stopping())
+        std::this_thread::sleep_for(std::min<Clock::duration>(end - Clock::now(), std::chrono::milliseconds(kPollSliceMs)));
 }
 
 State Line::Snapshot() const
@@ -340,6 +349,12 @@ bool SimController::WaitForByte(uint8_t byte, int times, int timeoutMs) const
     });
 }
 
+bool SimController::Stopping() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stop;
+}
+
 long SimController::LineBaud() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -403,6 +418,8 @@ void SimController::WriteAll(const void* data, size_t size)
         // arrived in full.
         size_t chunk = size - done;
         if (lineBaud > 0) {
+            if (Stopping())
+                return;
             m_sendPace.Pace(lineBaud, done > 0);
             chunk = 1;
         }
@@ -449,10 +466,25 @@ void SimController::Run()
         }
         if (sendHello)
             WriteAll(&hello, 1);
+        Talk();
         uint8_t byte = 0;
         if (ReadByte(byte, kPollSliceMs))
             Dispatch(byte);
     }
+}
+
+void SimController::Talk()
+{
+    uint8_t byte = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const int every = m_state.settings.talkEveryMs;
+        if (every <= 0 || Clock::now() < m_nextTalk)
+            return;
+        m_nextTalk = Clock::now() + std::chrono::milliseconds(every);
+        byte = m_state.settings.talkByte;
+    }
+    WriteAll(&byte, 1);
 }
 
 void SimController::Dispatch(uint8_t byte)
@@ -473,6 +505,9 @@ void SimController::Dispatch(uint8_t byte)
     bool scripted = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        const Bytes& silent = m_state.settings.silentOn;
+        if (std::find(silent.begin(), silent.end(), byte) != silent.end())
+            return;
         auto script = m_scripts.find(byte);
         if (script != m_scripts.end() && !script->second.empty()) {
             reply = std::move(script->second.front());

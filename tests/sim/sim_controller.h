@@ -16,6 +16,10 @@
 //   - PowerOn()/PowerOff()/Unplug(): the controller's power and the cable.
 //   - Firmware(): the firmware receiver behind 'S' (sim_firmware.h).
 //   - Settings::lineBaud paces both directions like a line at that rate.
+//   - Settings::talkEveryMs keeps the line talking (a wrong device, a
+//     streaming firmware, a noisy adapter): a byte every so often, powered
+//     or not, between the answers.
+//   - Settings::silentOn: commands the controller never answers.
 // Observation: every byte received, with the time it came (Received()), and
 // WaitReceived() to follow a program's progress.
 //
@@ -80,6 +84,9 @@ struct Settings {
     int writeByteTimeoutMs = 3000;  // a write stops when the next byte does not come
     Bytes chipIdRequest = {'C', 'h', 'i', 'p', 'I', 'D', '?', 0x5A, 0xA5};
     long lineBaud = 0;              // paces both directions at 10 bits a byte; 0: no pacing
+    int talkEveryMs = 0;            // sends talkByte this often, powered or not; 0: a quiet line
+    uint8_t talkByte = 0x55;
+    Bytes silentOn;                 // command bytes that get no answer at all
 };
 
 // What the controller holds and what the programs did to it.
@@ -102,6 +109,9 @@ struct State {
 // matching hardware and firmware headers, recent firmware; reserved bytes
 // carry a pattern so that lost or moved bytes show.
 State DefaultState();
+// The same controller still off, on a line that carries a byte every
+// `everyMs` (a wrong device, a noisy adapter).
+State TalkingWhileOff(int everyMs);
 
 class SimController;
 class FirmwareLoader;
@@ -118,6 +128,7 @@ public:
     void Send(uint8_t byte);
     void Send(const void* data, size_t size);
     void Play(const Reply& reply);
+    // Sleeps `ms`, or less when the simulator is being shut down.
     void Sleep(int ms);
 
     State Snapshot() const;
@@ -174,7 +185,9 @@ private:
     friend class Line;
 
     void Run();
+    void Talk();
     void Dispatch(uint8_t byte);
+    bool Stopping() const;
     void InstallStandardHandlers();
     bool ReadByte(uint8_t& byte, int timeoutMs);
     void Record(uint8_t byte);
@@ -202,6 +215,7 @@ private:
     LinePacer m_receivePace;
     LinePacer m_sendPace;
     bool m_moreQueued = false;  // the last byte read had another behind it
+    Clock::time_point m_nextTalk{};
 
     std::thread m_thread;
 };

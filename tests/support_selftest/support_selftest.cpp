@@ -1,11 +1,17 @@
 // The test harness itself: message boxes are answered and recorded, posted
-// events arrive through the pump.
+// events arrive through the pump, drawn text is measured, the probe sees the
+// window thread held.
 #include "event_pump.h"
 #include "modal_answers.h"
+#include "rendered_contrast.h"
+#include "window_thread_probe.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <thread>
 
 TEST(TestHarness, AnswersMessageBoxesAndRecordsThem)
 {
@@ -29,4 +35,59 @@ TEST(TestHarness, PumpDeliversQueuedEvents)
     EXPECT_TRUE(PumpUntil([&] { return called; }, std::chrono::seconds(5)));
     frame->Destroy();
     PumpEvents();
+}
+
+namespace {
+
+struct ContrastCase {
+    const char* name;
+    wxColour text;  // invalid: the theme's
+    wxColour background;
+    bool disabled;
+    bool readable;
+};
+
+class DrawnContrast : public testing::TestWithParam<ContrastCase> {};
+
+}  // namespace
+
+// The measure finds text and background in what the toolkit draws, and tells
+// grey text on a saturated colour from dark text on it.
+TEST_P(DrawnContrast, TellsReadableText)
+{
+    const ContrastCase& c = GetParam();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
+    auto* text = new wxTextCtrl(frame, wxID_ANY, "Connection Failed!!!!\nPlease check connections", wxDefaultPosition,
+                                wxSize(240, 80), wxTE_MULTILINE);
+    text->SetBackgroundColour(c.background);
+    if (c.text.IsOk())
+        text->SetForegroundColour(c.text);
+    text->Enable(!c.disabled);
+    frame->Show();
+    PumpEvents();
+
+    const TextContrast drawn = MeasureTextContrast(RenderedImage(text));
+    EXPECT_EQ(drawn.background, c.background) << drawn.background.GetAsString(wxC2S_HTML_SYNTAX);
+    EXPECT_EQ(drawn.ratio >= kReadableContrast, c.readable) << drawn.ratio;
+    frame->Destroy();
+    PumpEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, DrawnContrast,
+    testing::Values(ContrastCase{"ThemeTextOnWhite", wxColour(), wxColour(255, 255, 255), false, true},
+                    ContrastCase{"DisabledOnFailureColour", wxColour(), wxColour(255, 63, 0), true, false},
+                    ContrastCase{"BlackDisabledOnFailureColour", wxColour(0, 0, 0), wxColour(255, 63, 0), true, true},
+                    ContrastCase{"YellowOnWhite", wxColour(255, 255, 0), wxColour(255, 255, 255), false, false}),
+    [](const testing::TestParamInfo<ContrastCase>& info) { return std::string(info.param.name); });
+
+TEST(TestHarness, ProbeSeesHowLongTheWindowThreadWasHeld)
+{
+    WindowThreadProbe probe;
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_LT(probe.Longest(), std::chrono::milliseconds(150)) << "ticks while events are pumped";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_GE(probe.Longest(), std::chrono::milliseconds(600));
 }

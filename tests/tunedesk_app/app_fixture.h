@@ -59,6 +59,12 @@ public:
     using Velkor_ConfigMainFrame::OnMenuAbout;
     using Velkor_ConfigMainFrame::OnMenuConnection;
     using Velkor_ConfigMainFrame::OnMenuExitClicked;
+
+    // Refuses new worker threads, as a system out of resources would.
+    bool refuseWorkers = false;
+
+protected:
+    bool LaunchWorker() override { return !refuseWorkers && Velkor_ConfigMainFrame::LaunchWorker(); }
 };
 
 // Presses a button as the user would; a disabled button cannot be pressed.

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -131,9 +130,9 @@ TEST_F(AppTest, ConnectPressedAgainWhileWaitingCallsTheConnectOff)
     EXPECT_EQ(frame->m_jobNumber, kJobIdle);
 }
 
-// Connect pressed again right after the login of a connect: the new one
-// waits for the old one to end, which has agreed on a faster rate by then,
-// and still opens the port at 9600.
+// Connect pressed again right after the login of a connect: the earlier one
+// is stopped while it agrees on a faster rate, and the new one opens the
+// port at 9600.
 TEST_F(AppTest, ConnectPressedWhileTheLastOneAgreesOnItsRateStartsAt9600)
 {
     StartController();
@@ -142,14 +141,9 @@ TEST_F(AppTest, ConnectPressedWhileTheLastOneAgreesOnItsRateStartsAt9600)
     Click(frame->m_buttonConnect);
     ASSERT_TRUE(WaitForState("connecting... please wait...\n")) << State();
 
-    // The click below blocks until the first connect has ended.
-    std::thread releaser([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        Release();
-    });
     Click(frame->m_buttonConnect);
-    releaser.join();
     EXPECT_EQ(frame->m_baudRate, 9600u);
+    Release();
 
     ASSERT_TRUE(WaitForState(kParametersRead)) << State();
     EXPECT_EQ(frame->m_baudRate, 57600u);

@@ -1,6 +1,7 @@
 // The window as constructed, its menu items, the progress gauge, the model
 // texts and results nobody expects.
 #include "app_fixture.h"
+#include "text_fit.h"
 
 #include "ConfigDialogComm.h"
 #include "SerCommunication.h"
@@ -124,6 +125,22 @@ TEST_P(TypeStringTest, ModelNameByFamily)
     EXPECT_EQ(frame->GetTypeString(GetParam().model, GetParam().family), GetParam().text);
 }
 
+TEST_P(TypeStringTest, NameFitsTheTypeFieldWhole)
+{
+    OpenWindow();
+    frame->m_hwHeader.Type = 0x5A;
+    EXPECT_TRUE(ShowsWhole(frame->m_textCtrlType, frame->GetTypeString(GetParam().model, GetParam().family)));
+}
+
+TEST_F(AppTest, EightHexadecimalDigitsFitTheTypeFieldWhole)
+{
+    OpenWindow();
+    for (const unsigned digit : {0x0u, 0x4u, 0x8u, 0xBu, 0xDu, 0xEu, 0xFu}) {
+        frame->m_hwHeader.Type = digit * 0x11111111u;
+        EXPECT_TRUE(ShowsWhole(frame->m_textCtrlType, frame->GetTypeString(0x650, 0x1)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Models, TypeStringTest,
     ::testing::Values(TypeCase{0x2000, 0x8110, "Velkor Helix 200"}, TypeCase{0x1600, 0x8110, "Velkor Helix 160"},
@@ -136,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{0x900, 0x53, "Velkor Vario 90"}, TypeCase{0x120A, 0x53, "Velkor Vario 120 Lite"},
                       TypeCase{0x60B, 0x53, "Velkor Vario 60 Plus"}, TypeCase{0x700, 0x53, "HW: Velkor Vario series"},
                       TypeCase{0x750, 0x43, "Velkor Core 75"}, TypeCase{0x75A, 0x43, "HW: Velkor Core series"},
-                      TypeCase{0x650, 0x45, "5A"}));
+                      TypeCase{0x650, 0x45, "5A"}),
+    [](const auto& info) { return wxString::Format("Model%XFamily%X", info.param.model, info.param.family).ToStdString(); });
 
 TEST_F(AppTest, UnknownFamilyKeepsTheHardwareTypeAsTypeText)
 {

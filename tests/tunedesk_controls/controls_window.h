@@ -23,6 +23,7 @@ public:
     using MainFrame::m_checkBoxRegBraking;
     using MainFrame::m_checkBoxTorqueType;
     using MainFrame::m_choiceFuncId2;
+    using MainFrame::m_choiceInitialTorque;
     using MainFrame::m_choiceTiming;
     using MainFrame::m_radioBoxBrake;
     using MainFrame::m_spinCtrlBrakeLimit;

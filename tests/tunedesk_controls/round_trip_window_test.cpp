@@ -73,7 +73,7 @@ TEST_P(WindowRoundTrip, WindowMatchesTheConversions)
     EXPECT_EQ(DifferingControlValues(*w, ReadControls(*w), expected), std::vector<std::string>{});
     EXPECT_EQ(w->m_modeIndex, state.modeIndex);
 
-    ControlsToRecord(expected, viaConversions);
+    ControlsToRecord(expected, viaConversions, state.kept);
     w->CopyWidgetValuesToConfig();
     EXPECT_EQ(DifferingOffsets(viaConversions, w->m_config), std::vector<size_t>{});
     EXPECT_EQ(DifferingOffsets(record, w->m_config), k.changed);
@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     Records, WindowRoundTrip,
     ::testing::ValuesIn(RecordVariants({"Governor", "TaughtStoreExt256", "CustomBattery", "CustomBatteryCutOffOff",
                                          "NoBec", "PlaneWithAcroBrake", "TorqueControlAndCalibration",
-                                         "GainsFollowTheLevels", "NoCurrentLimit", "OldPpmMarker"})),
+                                         "GainsFollowTheLevels", "NoCurrentLimit", "OldPpmMarker",
+                                         "ValuesNoItemStandsFor"})),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordMarker, WarnsOnceAndMarksTheRecord)

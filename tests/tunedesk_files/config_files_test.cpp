@@ -1,5 +1,6 @@
 #include "ConfigFiles.h"
 
+#include "config_file_helpers.h"
 #include "record_bytes.h"
 #include "temp_folder.h"
 
@@ -7,32 +8,10 @@
 
 #include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
-
-EEConfig_tag Filled(unsigned char seed)
-{
-    EEConfig_tag record;
-    auto* bytes = reinterpret_cast<unsigned char*>(&record);
-    for (size_t i = 0; i < sizeof record; ++i)
-        bytes[i] = static_cast<unsigned char>(seed + i * 7);
-    return record;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* dir = opendir(folder.c_str());
-    while (dirent* entry = readdir(dir))
-        if (std::strcmp(entry->d_name, ".") && std::strcmp(entry->d_name, ".."))
-            names.push_back(entry->d_name);
-    closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class ConfigFilesTest : public testing::Test {
 protected:

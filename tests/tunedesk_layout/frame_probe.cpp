@@ -76,7 +76,7 @@ std::vector<ControlExpectation> FrameMembers::Controls()
         C("m_textCtrlSerialNr", m_textCtrlSerialNr, text).Label("????").Tip("serial number"),
         C("m_staticTextState", m_staticTextState, label).Label("State"),
         C("m_textCtrlState", m_textCtrlState, text).Label("Please press connect and apply power to the BL-Controller")
-            .MultiLine().Disabled().MinSize(-1, 100).Tip("What's going on..."),
+            .MultiLine().MinSize(-1, 100).Tip("What's going on..."),
         C("m_staticTextMinStartPwm", m_staticTextMinStartPwm, label).Label("Min:")
             .Tip("the minimum very first first Power to start the motor"),
         C("m_spinCtrlMinStartPwm", m_spinCtrlMinStartPwm, spin).Range(0, 26, 0)

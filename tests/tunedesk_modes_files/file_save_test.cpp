@@ -104,6 +104,39 @@ TEST_F(FileSaveTest, AFolderThatIsGoneIsNamedInTheMessage)
     EXPECT_TRUE(boxes[0].hasParent);
 }
 
+// A newer firmware's setup holds values that no item of their controls
+// stands for: loaded and saved again without an edit, the file keeps them.
+TEST_F(FileSaveTest, ValuesNoControlShowsSurviveLoadAndSave)
+{
+    EEConfig_tag newer = PlausibleRecord(0x72);
+    newer.Timing = 7;
+    newer.CutOffVoltageNr = 9;
+    newer.InitialTorque = 6;
+    newer.SigInType = 8;
+    newer.LiCellCount = 2;
+    newer.FuncModeID2 = 5;
+    newer.BattType = 6;
+    newer.DisableGovMode = 3;
+    WriteWholeFile(folder.File("newer.vkp"), StringOf(newer));
+    ChooseFileNext(folder.File("newer.vkp"));
+    wxCommandEvent unused;
+    window->FileOpen(unused);
+    ChooseFileNext(folder.File("again.vkp"));
+    Save();
+
+    const std::string bytes = ReadWholeFile(folder.File("again.vkp"));
+    const auto saved = RecordFrom<EEConfig_tag>(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    EXPECT_EQ(bytes.size(), sizeof saved);
+    EXPECT_EQ(saved.Timing, 7);
+    EXPECT_EQ(saved.CutOffVoltageNr, 9);
+    EXPECT_EQ(saved.InitialTorque, 6);
+    EXPECT_EQ(saved.SigInType, 8);
+    EXPECT_EQ(saved.LiCellCount, 2);
+    EXPECT_EQ(saved.FuncModeID2, 5);
+    EXPECT_EQ(saved.BattType, 6);
+    EXPECT_EQ(saved.DisableGovMode, 3);
+}
+
 // A disk that fills up during the save: the user hears of it and the earlier
 // file stays as it was.
 TEST_F(FileSaveTest, AFullDiskIsReportedAndKeepsTheEarlierFile)

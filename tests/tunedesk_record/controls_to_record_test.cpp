@@ -18,7 +18,7 @@ protected:
         RecordToControls(rec, c, state);
     }
 
-    ControlsToRecordResult Copy() { return ControlsToRecord(c, rec); }
+    ControlsToRecordResult Copy() { return ControlsToRecord(c, rec, state.kept); }
 
     EEConfig_tag rec;
     ControlValues c;
@@ -156,7 +156,8 @@ TEST(ControlsToRecordGovernor, UneditedRecordKeepsTheStoreState)
         uint8_t disable;
     };
     for (const Case& k : {Case{5, 256, 0}, Case{7, 257, 0}, Case{5, 500, 0}, Case{0, 1, 0}, Case{1, 0, 0},
-                          Case{1, 1, 0}, Case{0, 0, 0}, Case{5, 256, 1}, Case{9, 1, 1}}) {
+                          Case{1, 1, 0}, Case{0, 0, 0}, Case{5, 256, 1}, Case{9, 1, 1}, Case{5, 256, 2},
+                          Case{1, 1, 0xFF}}) {
         EEConfig_tag rec = SampleRecord();
         rec.KMotor = k.kMotor;
         rec.KMotorExt = k.kMotorExt;
@@ -164,7 +165,7 @@ TEST(ControlsToRecordGovernor, UneditedRecordKeepsTheStoreState)
         ControlValues c;
         ShownRecordState state;
         RecordToControls(rec, c, state);
-        ControlsToRecord(c, rec);
+        ControlsToRecord(c, rec, state.kept);
         EXPECT_EQ(rec.KMotor, k.kMotor) << int(k.kMotor) << " " << k.kMotorExt << " " << int(k.disable);
         EXPECT_EQ(rec.DisableGovMode, k.disable);
     }
@@ -184,7 +185,9 @@ TEST(ControlsToRecordGovernor, ChangesOfTheGovernorChoiceStillCount)
                           Case{0, 1, 0, 2, 1},      // plain governor to a new store
                           Case{1, 0, 0, 1, 0},      // new store to plain governor
                           Case{5, 256, 1, 2, 1},    // off to a new store
-                          Case{5, 256, 1, 1, 0}}) { // off to plain governor
+                          Case{5, 256, 1, 1, 0},    // off to plain governor
+                          Case{5, 256, 2, 2, 1},    // a mode without a button to a new store
+                          Case{0, 1, 3, 0, 0}}) {   // a mode without a button to off
         EEConfig_tag rec = SampleRecord();
         rec.KMotor = k.kMotor;
         rec.KMotorExt = k.kMotorExt;
@@ -194,7 +197,8 @@ TEST(ControlsToRecordGovernor, ChangesOfTheGovernorChoiceStillCount)
         RecordToControls(rec, c, state);
         c.radioBoxRpm = k.newItem;
         OnRpmControlChanged(c);
-        ControlsToRecord(c, rec);
+        // The user picked in the group: nothing is kept any more.
+        ControlsToRecord(c, rec, KeptRadioValues{});
         EXPECT_EQ(rec.KMotor, k.kMotorAfter) << int(k.kMotor) << " " << k.kMotorExt << " -> " << k.newItem;
         EXPECT_EQ(rec.DisableGovMode, k.newItem == 0 ? 1 : 0);
     }

@@ -84,11 +84,12 @@ TEST(RecordToControls, CellCountAndTiming)
     before.choiceCellCount = 5;
     before.choiceTiming = 1;
     before.checkBoxAutotiming = true;
-    for (auto [cells, item] : {std::pair{0, 0}, {255, 0}, {4, 1}, {6, 3}, {15, 12}, {16, 5}, {3, 0}, {2, 5}, {1, 5}}) {
+    // A count that no item stands for shows no selection.
+    for (auto [cells, item] : {std::pair{0, 0}, {255, 0}, {4, 1}, {6, 3}, {15, 12}, {16, -1}, {3, 0}, {2, -1}, {1, -1}}) {
         const Shown s = Show([&](EEConfig_tag& r) { r.LiCellCount = uint8_t(cells); }, before);
         EXPECT_EQ(s.c.choiceCellCount, item) << cells;
     }
-    for (auto [timing, item] : {std::pair{0, 5}, {5, 0}, {2, 3}, {6, 1}, {255, 1}}) {
+    for (auto [timing, item] : {std::pair{0, 5}, {5, 0}, {2, 3}, {6, -1}, {255, -1}}) {
         const Shown s = Show([&](EEConfig_tag& r) { r.Timing = uint8_t(timing); }, before);
         EXPECT_EQ(s.c.choiceTiming, item) << timing;
     }
@@ -195,15 +196,18 @@ TEST(RecordToControls, UnknownBatteryTypeLeavesTheButtonsAndFlag)
 {
     ControlValues before;
     before.accuType = AccuType::NiXX;
-    const Shown s = Show([](EEConfig_tag& r) { r.BattType = 4; }, before, ShownRecordState{0, true});
+    const Shown s = Show([](EEConfig_tag& r) { r.BattType = 4; }, before, ShownRecordState{0, true, {}});
     EXPECT_EQ(s.c.accuType, AccuType::NiXX);
     EXPECT_TRUE(s.state.customBattery);
+    EXPECT_TRUE(s.state.kept.batteryType);
     // The cut-off rule enables the battery controls again afterwards.
     EXPECT_TRUE(s.c.radioBtnsNixxLiPoLiFeEnabled);
     EXPECT_TRUE(s.c.checkBoxFixedVoltageEnabled);
 }
 
-TEST(RecordToControls, OutOfRangeSelectionsLeaveTheControls)
+// A choice shows no selection for a value none of its items stands for; a
+// radio group, which cannot show none, stays as it is and keeps the value.
+TEST(RecordToControls, ValuesWithoutAnItem)
 {
     ControlValues before;
     before.choicePerCell = 1;
@@ -220,13 +224,21 @@ TEST(RecordToControls, OutOfRangeSelectionsLeaveTheControls)
             r.DisableGovMode = 2;
         },
         before);
-    EXPECT_EQ(s.c.choicePerCell, 1);
-    EXPECT_EQ(s.c.choiceInitialTorque, 2);
-    EXPECT_EQ(s.c.choiceSigInType, 4);
+    EXPECT_EQ(s.c.choicePerCell, -1);
+    EXPECT_EQ(s.c.choiceInitialTorque, -1);
+    EXPECT_EQ(s.c.choiceSigInType, -1);
     EXPECT_TRUE(s.c.multiChannelEnabled);
-    EXPECT_EQ(s.c.choiceFuncId2, 1);
+    EXPECT_EQ(s.c.choiceFuncId2, -1);
     EXPECT_EQ(s.c.radioBoxRpm, 2);
     EXPECT_TRUE(s.c.govTextsEnabled);
+    EXPECT_TRUE(s.state.kept.rpmControl);
+    EXPECT_FALSE(s.state.kept.batteryType);
+
+    // A value with an item clears the marks again.
+    const Shown next = Show([](EEConfig_tag&) {}, s.c, s.state);
+    EXPECT_FALSE(next.state.kept.rpmControl);
+    EXPECT_EQ(next.c.radioBoxRpm, 1);
+    EXPECT_EQ(next.c.choicePerCell, 2);
 }
 
 TEST(RecordToControls, GovernorControls)

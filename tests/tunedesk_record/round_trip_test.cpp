@@ -23,14 +23,14 @@ TEST_P(RoundTrip, UneditedRecordChangesOnlyTheDerivedFields)
     ControlValues c;
     ShownRecordState state;
     RecordToControls(rec, c, state);
-    ControlsToRecord(c, rec);
+    ControlsToRecord(c, rec, state.kept);
 
     EXPECT_EQ(DifferingOffsets(before, rec), Join({k.changed}));
 
     // A second pass changes nothing more.
     const EEConfig_tag once = rec;
     RecordToControls(rec, c, state);
-    ControlsToRecord(c, rec);
+    ControlsToRecord(c, rec, state.kept);
     EXPECT_EQ(DifferingOffsets(once, rec), std::vector<size_t>{});
 }
 

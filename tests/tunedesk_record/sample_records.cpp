@@ -211,6 +211,19 @@ const std::vector<RecordVariant>& RecordVariants()
                       },
                       {}},
         RecordVariant{"UnknownCutOffType", [](EEConfig_tag& r) { r.PowerCutOffType = 5; }, {}},
+        RecordVariant{"ValuesNoItemStandsFor",
+                      [](EEConfig_tag& r) {
+                          r.Timing = 7;
+                          r.CutOffVoltageNr = 9;
+                          r.InitialTorque = 6;
+                          r.SigInType = 8;
+                          r.LiCellCount = 16;
+                          r.FuncModeID2 = 3;
+                          r.BattType = 4;
+                          r.DisableGovMode = 2;
+                          r.KMotor = 1;
+                      },
+                      {}},
         // What the copy derives or normalises.
         RecordVariant{"LockSetupOtherThanLocked", [](EEConfig_tag& r) { r.LockSetup = 0xFF; },
                       FIELD_BYTES(LockSetup)},

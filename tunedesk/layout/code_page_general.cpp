@@ -308,7 +308,8 @@ void MainFrame::BuildPageGeneral()
     sizerInfoRows->Add(m_staticTextState, 0, wxEXPAND | wxTOP | wxLEFT | wxRIGHT, 5);
 
     m_textCtrlState = new wxTextCtrl(m_panelGeneral, wxID_ANY, wxT("Please press connect and apply power to the BL-Controller"), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    m_textCtrlState->Enable(false);
+    // Read-only (made so by the window), not disabled: GTK draws the text of a
+    // disabled control grey, which the status colours make unreadable.
     m_textCtrlState->SetToolTip(wxT("What's going on..."));
     m_textCtrlState->SetMinSize(wxSize(-1, 100));
 

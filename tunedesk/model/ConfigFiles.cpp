@@ -3,6 +3,7 @@
 #include "intelhex.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,10 +40,10 @@ ConfigFileResult ReadFailure(ConfigFileFormat format, const std::string& path, i
                    "Can't read " + path + ": " + Reason(error) + "." + kNothingLoaded);
 }
 
-ConfigFileResult WriteFailure(ConfigFileFormat format, const std::string& path, int error)
+ConfigFileResult WriteFailure(ConfigFileFormat format, const std::string& path, int error,
+                              const char* outcome = "The file was not saved.")
 {
-    return Failure(ConfigFileStatus::WriteFailed, format,
-                   "Can't write " + path + ": " + Reason(error) + ".\nThe file was not saved.");
+    return Failure(ConfigFileStatus::WriteFailed, format, "Can't write " + path + ": " + Reason(error) + ".\n" + outcome);
 }
 
 ConfigFileResult LoadRaw(const std::string& path, EEConfig_tag& record, const std::function<void()>& afterRawOpen)
@@ -96,6 +97,72 @@ ConfigFileResult LoadIntelHex(const std::string& path, EEConfig_tag& record)
                            ")." + kNothingLoaded);
     }
     std::memcpy(&record, bytes, sizeof bytes);
+    return Success(format);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The file that a path names once every symbolic link in its place is
+// followed (a relative link counts from the link's folder), so that a save
+// replaces that file and keeps the links. A path that is no link names itself,
+// whether or not it exists. False when a link cannot be read or the links go
+// round in a loop.
+bool FollowLinks(const std::string& path, std::string& target)
+{
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true;
+        char text[PATH_MAX];
+        const ssize_t length = readlink(target.c_str(), text, sizeof text);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof text)
+            return false;
+        const std::string linked(text, static_cast<size_t>(length));
+        target = linked[0] == '/' ? linked : JoinPath(FolderOf(target), linked);
+    }
+    return false;
+}
+
+// The folder refuses a new file or a replaced one, while the file itself may
+// still be writable.
+bool FolderRefuses(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+// Writes the record over the target itself: for a device or a pipe, and for a
+// file whose folder takes no new file. A failure after the open leaves the
+// file cut short, which the message tells.
+ConfigFileResult SaveInPlace(const std::string& path, const std::string& target, ConfigFileFormat format,
+                             const EEConfig_tag& record)
+{
+    const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
+    struct stat info;
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const char* const outcome = regular ? "The file was not saved whole and no longer holds its earlier content."
+                                        : "The file was not saved.";
+    FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        return WriteFailure(format, path, error, outcome);
+    }
+    bool written = WriteConfigStream(file, format, record) && (!regular || fsync(fd) == 0);
+    int error = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written)
+        return WriteFailure(format, path, error, outcome);
     return Success(format);
 }
 
@@ -167,15 +234,30 @@ bool WriteConfigStream(FILE* file, ConfigFileFormat format, const EEConfig_tag& 
 ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& record)
 {
     const ConfigFileFormat format = SaveFormatForName(path);
-    std::string temporaryPath;
-    const int fd = CreateTemporaryNextTo(path, temporaryPath);
-    if (fd < 0)
+    std::string target;
+    if (!FollowLinks(path, target))
         return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
 
-    // Replacing a file keeps its permissions.
     struct stat existing;
-    if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+    const bool exists = stat(target.c_str(), &existing) == 0;
+    const bool regular = exists && S_ISREG(existing.st_mode);
+    if (exists && !regular && !S_ISDIR(existing.st_mode))
+        return SaveInPlace(path, target, format, record);
+
+    std::string temporaryPath;
+    const int fd = CreateTemporaryNextTo(target, temporaryPath);
+    if (fd < 0) {
+        if (regular && FolderRefuses(errno))
+            return SaveInPlace(path, target, format, record);
+        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
+    }
+
+    // The new file takes the owner and the permissions of the one it
+    // replaces; an owner that this user may not give stays this user's.
+    if (regular) {
+        [[maybe_unused]] const int ownerKept = fchown(fd, existing.st_uid, existing.st_gid);
         fchmod(fd, existing.st_mode & 07777);
+    }
 
     FILE* file = fdopen(fd, "wb");
     if (!file) {
@@ -191,12 +273,18 @@ ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& rec
         written = false;
         error = errno;
     }
-    if (written && std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+    bool replaceRefused = false;
+    if (written && std::rename(temporaryPath.c_str(), target.c_str()) != 0) {
         written = false;
         error = errno;
+        replaceRefused = FolderRefuses(error);
     }
     if (!written) {
         unlink(temporaryPath.c_str());
+        // A shared folder (sticky, like /tmp) lets a user write another
+        // user's file but not replace it.
+        if (regular && replaceRefused)
+            return SaveInPlace(path, target, format, record);
         return WriteFailure(format, path, error);
     }
     return Success(format);

@@ -2,7 +2,8 @@
 // 386 bytes (".vkp") or Intel HEX text (".hex"). Loading tells the two apart
 // by the first byte (':' is Intel HEX), saving by the name. A load changes
 // the record only when the file gave all of it; a save replaces the target
-// only when every byte reached the disk.
+// only when every byte reached the disk, except where it has to write the
+// target in place.
 #pragma once
 
 #include "Records.h"
@@ -17,7 +18,7 @@ enum class ConfigFileFormat { Raw, IntelHex };
 
 enum class ConfigFileStatus {
     Ok,
-    CannotOpen,   // the file (or, for a save, a new file in its folder) could not be opened
+    CannotOpen,   // the file (for a save: the file or its folder) could not be opened
     ReadFailed,
     Incomplete,   // the file does not hold all bytes of the record
     Malformed,    // an Intel HEX line the reader cannot take
@@ -47,8 +48,13 @@ std::string CannotOpenMessage(const std::string& path);
 ConfigFileResult LoadConfigFile(const std::string& path, EEConfig_tag& record,
                                 const std::function<void()>& afterRawOpen = {});
 
-// Saves record to path through a new file in the same folder that then
-// replaces the target.
+// Saves record to the file that path names, following symbolic links, which
+// stay as they are. A regular file (or a new one) is written as a new file in
+// its folder that then replaces it with the old file's owner, where this user
+// may give it, and permissions. Where the folder refuses a new file or the
+// replacement but the file itself is writable, and for a device or a pipe,
+// the record is written over the file in place; every write, the flush and
+// the close are still checked.
 ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& record);
 
 // Writes the record to an open stream in the given format and flushes it;

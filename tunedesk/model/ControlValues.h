@@ -15,8 +15,8 @@
 // as it is simply does not change its member, so the window can skip every
 // setter whose member still equals what it read; a record value that a
 // control cannot take never reaches a member. Selections stay within the
-// items, spin values within the ranges below; a hundredths spin's range is
-// set before its value.
+// items (a choice's -1 is no selection), spin values within the ranges below;
+// a hundredths spin's range is set before its value.
 #pragma once
 
 #include <string>
@@ -191,8 +191,18 @@ struct ControlValues {
     std::string textCtrlLastMessage = "NO_ERROR_NO_WARNING";
 };
 
+// Record values that no button of their radio group stands for. A GTK radio
+// group always has a button selected, so such a group goes on showing what it
+// showed before; copying the controls back keeps the record's value until the
+// user picks a button of that group.
+struct KeptRadioValues {
+    bool batteryType = false;   // BattType 4 or more ("Accu type")
+    bool rpmControl = false;    // DisableGovMode 2 or more ("RPM-Control")
+};
+
 // What the window remembers about the record it shows besides the controls.
 struct ShownRecordState {
     int modeIndex = 0;          // (ProgrammedMode & 7) - 1: -1 to 6
     bool customBattery = false; // the shown record's battery type is Custom
+    KeptRadioValues kept;
 };

@@ -45,9 +45,10 @@ T VoltsToTenths(N volts)
     return TruncatedLowBits<T>(volts * 10 + 0.5);
 }
 
-void StoreBattery(ControlValues& c, EEConfig_tag& rec)
+void StoreBattery(ControlValues& c, EEConfig_tag& rec, bool keepBatteryType)
 {
-    rec.BattType = static_cast<uint8_t>(c.accuType);
+    if (!keepBatteryType)
+        rec.BattType = static_cast<uint8_t>(c.accuType);
     if (c.radioBoxPowerCut == 0) {
         rec.BattType = static_cast<uint8_t>(AccuType::Custom);
         rec.BattLimit = 0;
@@ -93,13 +94,13 @@ void StoreStartPwm(const ControlValues& c, EEConfig_tag& rec)
 // replaces it with "0" or "1". Only that replacement changes KMotor: the text
 // as shown must not turn a KMotorExt of 256 or 257 into a KMotor of 0 or 1,
 // which would withdraw a taught governor store.
-void StoreGovernorState(const ControlValues& c, EEConfig_tag& rec, int recordedRpm)
+void StoreGovernorState(const ControlValues& c, EEConfig_tag& rec, int recordedRpm, bool rpmKept)
 {
     const auto value = ParseLeadingInteger(c.textCtrlMotConst);
     if (!value)
         return;
     const bool showsRecord = *value == rec.KMotorExt;
-    const bool governorChosen = c.radioBoxRpm != 0 && recordedRpm >= 0 && c.radioBoxRpm != recordedRpm;
+    const bool governorChosen = c.radioBoxRpm != 0 && !rpmKept && c.radioBoxRpm != recordedRpm;
     if (showsRecord && !governorChosen)
         return;
     rec.KMotor = static_cast<uint8_t>(*value);
@@ -172,7 +173,7 @@ void StoreTorque(ControlValues& c, EEConfig_tag& rec)
 
 } // namespace
 
-ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec)
+ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec, const KeptRadioValues& kept)
 {
     ControlsToRecordResult result;
     const int recordedRpm = RpmControlSelection(rec);
@@ -180,7 +181,7 @@ ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec)
     rec.Autotiming = c.checkBoxAutotiming ? 1 : 0;
     if (c.choiceTiming >= 0)
         rec.Timing = static_cast<uint8_t>(5 - c.choiceTiming);  // the record counts from the other end
-    StoreBattery(c, rec);
+    StoreBattery(c, rec, kept.batteryType);
 
     rec.PpmPeriod = static_cast<uint16_t>(c.spinCtrlPpmPeriod);
     rec.StickZero = static_cast<uint16_t>(c.spinCtrlStZero);
@@ -193,7 +194,8 @@ ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec)
     c.spinCtrlThrottleRespExpo = SpinRanges::kThrottleRespExpo.Clamp(c.spinCtrlThrottleRespExpo);
     rec.SoftBlending = static_cast<uint8_t>(252 - c.spinCtrlThrottleRespExpo);
 
-    rec.DisableGovMode = c.radioBoxRpm == 1 || c.radioBoxRpm == 2 ? 0 : 1;
+    if (!kept.rpmControl)
+        rec.DisableGovMode = c.radioBoxRpm == 1 || c.radioBoxRpm == 2 ? 0 : 1;
 
     if (c.radioBoxBrake == 0) {
         rec.BrakePwm = 0;
@@ -206,7 +208,7 @@ ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec)
     }
     rec.FreeRunDemand = !c.checkBoxFreewheel ? 0 : (c.checkBoxRegBraking ? 3 : 1);
 
-    StoreGovernorState(c, rec, recordedRpm);
+    StoreGovernorState(c, rec, recordedRpm, kept.rpmControl);
     rec.DilaPattern = rec.KMotor == 1 && rec.DisableGovMode == 0 ? 1 : 0;
     StoreGains(c, rec);
 

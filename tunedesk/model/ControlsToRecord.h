@@ -13,10 +13,12 @@ struct ControlsToRecordResult {
 
 // Writes every field that a control stands for, with rounding, clamps and the
 // derived fields; all other fields, the reserved bytes among them, keep their
-// values. A text that holds no number leaves its field as it is. A few
-// controls change on the way (clamped spins, battery controls enabled by the
-// fixed-voltage choice), as the window shows them afterwards.
-ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec);
+// values. A text that holds no number and a choice without a selection leave
+// their fields as they are, and so does a radio group that `kept` marks (the
+// shown record's value has no button, and the user has not picked one since).
+// A few controls change on the way (clamped spins, battery controls enabled by
+// the fixed-voltage choice), as the window shows them afterwards.
+ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec, const KeptRadioValues& kept);
 
 constexpr const char* kWrongSignatureMessage = " Wrong Signature!";
 constexpr const char* kWrongSignatureCaption = "Warning!";

@@ -44,6 +44,17 @@ constexpr Model kFamily43[] = {
     {0x950, "Velkor Core 95", kNoSuffix},
 };
 
+constexpr unsigned int kFamilies[] = {0x8110, 0x44, 0x53, 0x43};
+// A model code no family knows, which gives each family's fallback text.
+constexpr unsigned int kUnknownModel = 0xFFFFFFFF;
+
+template <size_t N>
+void AddNames(const Model (&models)[N], unsigned int family, std::vector<std::string>& names)
+{
+    for (const Model& model : models)
+        names.push_back(*ModelName(model.code, family));
+}
+
 template <size_t N>
 std::optional<std::string> Lookup(const Model (&models)[N], unsigned int code)
 {
@@ -70,4 +81,16 @@ std::optional<std::string> ModelName(unsigned int model, unsigned int family)
     default:
         return std::nullopt;
     }
+}
+
+std::vector<std::string> EveryModelName()
+{
+    std::vector<std::string> names;
+    AddNames(kFamily8110, 0x8110, names);
+    AddNames(kFamily44, 0x44, names);
+    AddNames(kFamily53, 0x53, names);
+    AddNames(kFamily43, 0x43, names);
+    for (unsigned int family : kFamilies)
+        names.push_back(*ModelName(kUnknownModel, family));
+    return names;
 }

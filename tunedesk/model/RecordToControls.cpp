@@ -11,11 +11,19 @@ namespace {
 constexpr double kGainUnit = 0.0078125;          // gains in 1/128
 constexpr double kGovTickMs = 16.384 / 255;      // governor timer tick
 
-// Sets a selection only when the choice has that item.
+// Sets a radio box's selection only when it has that item: a radio box
+// cannot show none.
 void SelectIfValid(int& selection, long long item, int itemCount)
 {
     if (item >= 0 && item < itemCount)
         selection = static_cast<int>(item);
+}
+
+// A choice shows no selection for a value that none of its items stands for,
+// so that copying back keeps the record's value instead of a stale item.
+void SelectOrClear(int& selection, long long item, int itemCount)
+{
+    selection = item >= 0 && item < itemCount ? static_cast<int>(item) : -1;
 }
 
 void ShowMode(const EEConfig_tag& rec, ControlValues& c, ShownRecordState& state)
@@ -30,7 +38,7 @@ void ShowTiming(const EEConfig_tag& rec, ControlValues& c)
         c.checkBoxAutotiming = false;
     else if (rec.Autotiming == 1)
         c.checkBoxAutotiming = true;
-    SelectIfValid(c.choiceTiming, 5 - rec.Timing, ChoiceItems::kTiming);
+    SelectOrClear(c.choiceTiming, 5 - rec.Timing, ChoiceItems::kTiming);
 }
 
 void ShowCellCount(const EEConfig_tag& rec, ControlValues& c)
@@ -40,7 +48,7 @@ void ShowCellCount(const EEConfig_tag& rec, ControlValues& c)
     if (rec.LiCellCount == 0 || rec.LiCellCount == 0xFF)
         c.choiceCellCount = 0;
     else
-        SelectIfValid(c.choiceCellCount, rec.LiCellCount - 3, ChoiceItems::kCellCount);
+        SelectOrClear(c.choiceCellCount, rec.LiCellCount - 3, ChoiceItems::kCellCount);
 }
 
 void ShowBatteryType(const EEConfig_tag& rec, ControlValues& c, ShownRecordState& state)
@@ -55,11 +63,12 @@ void ShowBatteryType(const EEConfig_tag& rec, ControlValues& c, ShownRecordState
         c.textCtrlFixedVoltageEnabled = false;
         break;
     }
+    state.kept.batteryType = rec.BattType > 3;
     if (!state.customBattery) {
         c.checkBoxFixedVoltageEnabled = false;
         c.textCtrlFixedVoltageEnabled = false;
     }
-    SelectIfValid(c.choicePerCell, rec.CutOffVoltageNr, ChoiceItems::kPerCell);
+    SelectOrClear(c.choicePerCell, rec.CutOffVoltageNr, ChoiceItems::kPerCell);
 }
 
 void ShowBrake(const EEConfig_tag& rec, ControlValues& c)
@@ -120,9 +129,11 @@ void ShowStartPwm(const EEConfig_tag& rec, ControlValues& c)
     c.spinCtrlPwmFreq = SpinRanges::kPwmFreq.Clamp(rec.PwmFreq);
 }
 
-void ShowGovernor(const EEConfig_tag& rec, ControlValues& c)
+void ShowGovernor(const EEConfig_tag& rec, ControlValues& c, ShownRecordState& state)
 {
-    SelectIfValid(c.radioBoxRpm, RpmControlSelection(rec), ChoiceItems::kRpm);
+    const int rpmItem = RpmControlSelection(rec);
+    SelectIfValid(c.radioBoxRpm, rpmItem, ChoiceItems::kRpm);
+    state.kept.rpmControl = rpmItem < 0;
     OnRpmControlChanged(c);
 
     c.checkBoxGovStoreTeachedIn = rec.KMotor > 1;
@@ -164,7 +175,7 @@ void ShowComOptions(const EEConfig_tag& rec, ControlValues& c)
     c.spinCtrlId1 = SpinRanges::kId.Clamp(rec.ID1);
     c.spinCtrlId2 = SpinRanges::kId.Clamp(rec.ID2);
     c.multiChannelEnabled = UsesMultiChannel(rec.SigInType);
-    SelectIfValid(c.choiceSigInType, rec.SigInType, ChoiceItems::kSigInType);
+    SelectOrClear(c.choiceSigInType, rec.SigInType, ChoiceItems::kSigInType);
 }
 
 void ShowBec(const EEConfig_tag& rec, ControlValues& c)
@@ -257,12 +268,12 @@ void RecordToControls(EEConfig_tag& rec, ControlValues& c, ShownRecordState& sta
     ShowFreewheel(rec, c);
     ShowStickAndThrottle(rec, c);
     ShowStartPwm(rec, c);
-    ShowGovernor(rec, c);
+    ShowGovernor(rec, c, state);
     c.checkBoxLockSetup = rec.LockSetup == 0xFE;
     OnAutotimingToggled(c);
     ShowCutOff(rec, c, state);
     c.spinCtrlTpt1 = SpinRanges::kTpt1.Clamp(rec.PGainFilter);
-    SelectIfValid(c.choiceInitialTorque, rec.InitialTorque, ChoiceItems::kInitialTorque);
+    SelectOrClear(c.choiceInitialTorque, rec.InitialTorque, ChoiceItems::kInitialTorque);
     c.checkBoxBeepShort = rec.BeepSilentNot == 0;
     ShowComOptions(rec, c);
     ShowBec(rec, c);
@@ -273,5 +284,5 @@ void RecordToControls(EEConfig_tag& rec, ControlValues& c, ShownRecordState& sta
     ShowRpmEstimation(rec, c);
     ShowCalibrationAndTorque(rec, c);
     ShowTelemetry(rec, c);
-    SelectIfValid(c.choiceFuncId2, rec.FuncModeID2, ChoiceItems::kFuncId2);
+    SelectOrClear(c.choiceFuncId2, rec.FuncModeID2, ChoiceItems::kFuncId2);
 }

@@ -7,9 +7,12 @@
 // Sets every control value that stands for a record field, with unit
 // conversions and the enabled states that depend on the record, and runs the
 // dependent-control rules that the window would run on the user's clicks.
-// `c` holds the controls as they are; a record value that has no place in a
-// control leaves that control as it is. c.choiceRpmSi selects the unit of the
-// spin-speed row.
+// `c` holds the controls as they are. A record value that no item of a choice
+// stands for clears that choice's selection; one that no button of a radio
+// group stands for leaves the group as it is (the battery type and the speed
+// control are then marked in `state.kept`); a spin takes a value outside its
+// range as its nearest end. c.choiceRpmSi selects the unit of the spin-speed
+// row.
 //
 // The record changes in one place: a PpmPeriod of 769 becomes 18000.
 // The window re-evaluates the spin-up time afterwards.

@@ -1,0 +1,50 @@
+# Runs at install time, once the prefix is known: each desktop entry starts
+# its program by the installed path, so that any prefix works whether or not
+# its bin folder is on the desktop's PATH.
+#
+# Set by the install rules: DESKTOP_SOURCE_DIR, DESKTOP_WORK_DIR,
+# DESKTOP_BINDIR and DESKTOP_DATADIR (the last two relative to the prefix or
+# absolute).
+
+function(absolute_in_prefix out dir)
+  if(IS_ABSOLUTE "${dir}")
+    set(${out} "${dir}" PARENT_SCOPE)
+  else()
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The program's path as the first word of an Exec key: quoted, with the
+# characters the quoting reserves escaped, then backslashes escaped once more
+# for the entry's string syntax.
+function(exec_word out path)
+  string(REPLACE "\\" "\\\\\\\\" path "${path}")
+  foreach(reserved "\"" "`" "$")
+    string(REPLACE "${reserved}" "\\\\${reserved}" path "${path}")
+  endforeach()
+  set(${out} "\"${path}\"" PARENT_SCOPE)
+endfunction()
+
+absolute_in_prefix(bindir "${DESKTOP_BINDIR}")
+absolute_in_prefix(datadir "${DESKTOP_DATADIR}")
+
+set(entries)
+foreach(program tunedesk flashpad)
+  exec_word(PROGRAM_EXEC "${bindir}/${program}")
+  configure_file("${DESKTOP_SOURCE_DIR}/${program}.desktop.in" "${DESKTOP_WORK_DIR}/${program}.desktop" @ONLY)
+  list(APPEND entries "${DESKTOP_WORK_DIR}/${program}.desktop")
+endforeach()
+file(INSTALL ${entries} DESTINATION "${datadir}/applications")
+
+# The desktop learns of the new type and entries from its caches; a staged
+# install (DESTDIR) leaves them to the package's own scripts.
+if("$ENV{DESTDIR}" STREQUAL "")
+  find_program(UPDATE_MIME_DATABASE update-mime-database)
+  find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
+  if(UPDATE_MIME_DATABASE)
+    execute_process(COMMAND "${UPDATE_MIME_DATABASE}" "${datadir}/mime")
+  endif()
+  if(UPDATE_DESKTOP_DATABASE)
+    execute_process(COMMAND "${UPDATE_DESKTOP_DATABASE}" "${datadir}/applications")
+  endif()
+endif()

@@ -1,0 +1,55 @@
+// Ending a job's waits on the line early.
+//
+// Every job runs on a worker thread of its own, so what may end its waits is
+// kept per thread:
+//   - JobStop: the job is being stopped because its window goes away or a
+//     newer job replaces it. From then on every wait of the serial layer on
+//     that thread ends at once (a receive or drain as on a time-out, a send
+//     gives up), so the worker reaches its end within moments.
+//   - UserAbortEndsWaits: inside the parts of the link that stop at the
+//     user's stop request (the login wait, the firmware write), that request
+//     ends their waits as well, so Abort is prompt whatever the line does.
+// Everywhere else the serial layer's time-outs hold.
+#pragma once
+
+#include <atomic>
+
+class JobStop {
+public:
+    // Any thread; the job's thread sees it at its next wait.
+    void Request() { m_requested = true; }
+    bool Requested() const { return m_requested.load(); }
+
+private:
+    std::atomic<bool> m_requested{false};
+};
+
+// Makes `stop` the stop of the job on the calling thread while in scope.
+class JobStopScope {
+public:
+    explicit JobStopScope(const JobStop& stop);
+    ~JobStopScope();
+    JobStopScope(const JobStopScope&) = delete;
+    JobStopScope& operator=(const JobStopScope&) = delete;
+
+private:
+    const JobStop* m_previous;
+};
+
+// While in scope, `abort` reading exactly 1 ends the calling thread's waits.
+class UserAbortEndsWaits {
+public:
+    explicit UserAbortEndsWaits(const std::atomic<unsigned char>& abort);
+    ~UserAbortEndsWaits();
+    UserAbortEndsWaits(const UserAbortEndsWaits&) = delete;
+    UserAbortEndsWaits& operator=(const UserAbortEndsWaits&) = delete;
+
+private:
+    const std::atomic<unsigned char>* m_previous;
+};
+
+// The job on the calling thread is being stopped.
+bool JobBeingStopped();
+
+// A wait on the line, on the calling thread, should end now.
+bool LineWaitShouldEnd();

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# desktop_install_test.sh CMAKE BUILD_DIR "SIZES"
+# Exit 0: passed; 1: failed; 77: skipped (no desktop-file-validate).
+set -uo pipefail
+cmake_command=$1
+build_dir=$2
+read -r -a sizes <<< "${3//;/ }"
+
+if ! command -v desktop-file-validate >/dev/null; then
+  echo "SKIP: desktop-file-validate is missing (package desktop-file-utils, see scripts/install-deps.sh)"
+  exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A blank in the prefix shows that the entries quote the program's path.
+prefix="$work/install root"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+if ! env -u DESTDIR "$cmake_command" --install "$build_dir" --prefix "$prefix" > "$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  fail "cmake --install"
+  exit 1
+fi
+
+# The value of a key in an entry's main group.
+entry_value() { sed -n "s/^$2=//p" "$1" | head -n 1; }
+
+png_size() {  # width x height from the PNG header
+  local bytes
+  bytes=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' ')
+  read -r w0 w1 w2 w3 h0 h1 h2 h3 <<< "$bytes"
+  echo "$(( (w0 << 24) | (w1 << 16) | (w2 << 8) | w3 ))x$(( (h0 << 24) | (h1 << 16) | (h2 << 8) | h3 ))"
+}
+
+for program in tunedesk flashpad; do
+  binary="$prefix/bin/$program"
+  [ -x "$binary" ] || fail "$binary is not installed"
+
+  entry="$prefix/share/applications/$program.desktop"
+  if [ ! -f "$entry" ]; then
+    fail "$entry is not installed"
+    continue
+  fi
+  if ! report=$(desktop-file-validate "$entry" 2>&1) || [ -n "$report" ]; then
+    fail "$program.desktop does not validate: $report"
+  fi
+  [ -n "$(entry_value "$entry" Name)" ] || fail "$program.desktop has no Name"
+  [ -n "$(entry_value "$entry" Comment)" ] || fail "$program.desktop has no Comment"
+  [ -n "$(entry_value "$entry" Categories)" ] || fail "$program.desktop has no Categories"
+  [ "$(entry_value "$entry" Icon)" = "$program" ] || fail "$program.desktop: Icon is not $program"
+
+  exec_line=$(entry_value "$entry" Exec)
+  expected="\"$binary\""
+  [ "$program" = flashpad ] && expected="$expected %f"
+  [ "$exec_line" = "$expected" ] || fail "$program.desktop: Exec is '$exec_line', expected '$expected'"
+
+  for size in "${sizes[@]}"; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$program.png"
+    if [ ! -f "$icon" ]; then
+      fail "$icon is not installed"
+    elif [ "$(png_size "$icon")" != "${size}x${size}" ]; then
+      fail "$icon is $(png_size "$icon"), not ${size}x${size}"
+    fi
+  done
+done
+
+# flashpad opens update files: its type must be known by the *.vkf name.
+mime_type=$(entry_value "$prefix/share/applications/flashpad.desktop" MimeType)
+mime_type=${mime_type%;}
+[ -n "$mime_type" ] || fail "flashpad.desktop names no MimeType"
+package="$prefix/share/mime/packages/flashpad-vkf.xml"
+if [ ! -f "$package" ]; then
+  fail "$package is not installed"
+else
+  grep -q "<mime-type type=\"$mime_type\">" "$package" || fail "$package does not declare $mime_type"
+  grep -q '<glob pattern="\*.vkf"/>' "$package" || fail "$package does not claim *.vkf"
+fi
+if command -v update-mime-database >/dev/null; then
+  grep -q "^[0-9]*:$mime_type:\*\.vkf$" "$prefix/share/mime/globs2" 2>/dev/null ||
+    fail "the installed MIME database does not map *.vkf to $mime_type"
+fi
+
+[ "$failures" -eq 0 ] && echo "desktop install checked in $prefix"
+exit $(( failures > 0 ))

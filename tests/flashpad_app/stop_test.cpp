@@ -1,0 +1,270 @@
+// Stopping: Abort on a line that keeps talking, Quit, Exit and the close box
+// in every phase of a job, a connect that replaces one still agreeing on its
+// rate, and stop requests that outlive the job they were meant for.
+#include "app_fixture.h"
+
+#include "ComThread.h"
+#include "sim_firmware.h"
+#include "stopwatch.h"
+#include "window_thread_probe.h"
+
+#include <wx/toplevel.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string kConnectFailed = "Connection Failed!!!!\nPlease check connections an Retry!\n";
+
+}  // namespace
+
+TEST_F(FlashpadAppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
+{
+    StartController(escsim::TalkingWhileOff(200));
+    OpenWindow();
+    Click(frame->m_buttonConnect);
+    PumpFor(300ms);
+
+    const auto start = Clock::now();
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(PumpUntil([&] { return Log() == kConnectFailed; }, 10s)) << Log();
+    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+}
+
+// ---- the window goes away -----------------------------------------------------
+
+enum class JobPhase { LoginWaitOnATalkingLine, SilentHeaderRead, ParameterRead, FirmwareWrite };
+enum class CloseWay { QuitAnsweredYes, ExitAnsweredYes, CloseBox };
+
+class ClosingTest : public FlashpadAppTest, public ::testing::WithParamInterface<std::tuple<JobPhase, CloseWay>> {
+protected:
+    // Pumps until the controller has received `command`: the connect
+    // sequence's commands start from the window's event handlers.
+    void PumpUntilReceived(uint8_t command)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(command, 1, 0); }));
+    }
+
+    // Starts a job and waits until it is in `phase`.
+    void EnterPhase(JobPhase phase)
+    {
+        escsim::State state = escsim::DefaultState();
+        switch (phase) {
+        case JobPhase::LoginWaitOnATalkingLine:
+            StartController(escsim::TalkingWhileOff(200));
+            OpenWindow();
+            Click(frame->m_buttonConnect);
+            PumpFor(300ms);
+            return;
+        case JobPhase::SilentHeaderRead:
+            state.settings.silentOn = {escsim::kHwInfo};
+            StartController(state);
+            OpenWindow();
+            Click(frame->m_buttonConnect);
+            PumpUntilReceived(escsim::kHwInfo);
+            return;
+        case JobPhase::ParameterRead:
+            StartController(state);
+            // The record comes as over a line of 300 baud: 13 s.
+            sim->SetRawHook([](escsim::Line& line, uint8_t byte) {
+                if (byte == escsim::kReadEeprom)
+                    line.Update([](escsim::State& s) { s.settings.lineBaud = 300; });
+                return false;
+            });
+            OpenWindow();
+            Tick(true);
+            Click(frame->m_buttonConnect);
+            PumpUntilReceived(escsim::kReadEeprom);
+            PumpFor(300ms);
+            return;
+        case JobPhase::FirmwareWrite:
+            StartConnected();
+            sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
+            frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(20000)), false);
+            Click(frame->m_buttonUpdate);
+            ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+            return;
+        }
+    }
+};
+
+std::string ClosingCaseName(const testing::TestParamInfo<std::tuple<JobPhase, CloseWay>>& info)
+{
+    static const char* const phases[] = {"LoginWaitOnATalkingLine", "SilentHeaderRead", "ParameterRead",
+                                         "FirmwareWrite"};
+    static const char* const ways[] = {"_Quit", "_Exit", "_CloseBox"};
+    return std::string(phases[static_cast<int>(std::get<0>(info.param))]) +
+           ways[static_cast<int>(std::get<1>(info.param))];
+}
+
+TEST_P(ClosingTest, EndsTheWindowWithinASecond)
+{
+    const auto [phase, way] = GetParam();
+    EnterPhase(phase);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(frame->IsWorkerRunning());
+
+    const auto start = Clock::now();
+    switch (way) {
+    case CloseWay::QuitAnsweredYes:
+        boxes->Answer(wxID_YES);
+        Click(frame->m_buttonQuit);
+        break;
+    case CloseWay::ExitAnsweredYes: {
+        boxes->Answer(wxID_YES);
+        wxCommandEvent exit(wxEVT_MENU, frame->GetMenuBar()->FindMenuItem("File", "Exit"));
+        frame->GetEventHandler()->ProcessEvent(exit);
+        break;
+    }
+    case CloseWay::CloseBox:
+        frame->Close();
+        break;
+    }
+    ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }, 60s));
+    frame = nullptr;
+    EXPECT_LT(SecondsSince(start), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, ClosingTest,
+                         testing::Combine(testing::Values(JobPhase::LoginWaitOnATalkingLine, JobPhase::SilentHeaderRead,
+                                                          JobPhase::ParameterRead, JobPhase::FirmwareWrite),
+                                          testing::Values(CloseWay::QuitAnsweredYes, CloseWay::ExitAnsweredYes,
+                                                          CloseWay::CloseBox)),
+                         ClosingCaseName);
+
+// ---- a connect that replaces one still agreeing on its rate -----------------------
+
+// The first connect is stopped in the drain after its rate change, when it
+// has agreed on 57600 and is about to store it; the controller, cycled for
+// the new connect, talks at 9600 again.
+TEST_F(FlashpadAppTest, ConnectPressedWhileTheLastOneAgreesOnItsRateOpensAt9600)
+{
+    StartController();
+    auto loginRates = std::make_shared<std::vector<long>>();
+    escsim::SimController* controller = sim.get();
+    sim->SetRawHook([loginRates, controller](escsim::Line&, uint8_t byte) {
+        if (byte == escsim::kLogin)
+            loginRates->push_back(controller->LineBaud());
+        return false;
+    });
+    sim->SetHandler(escsim::kBaudAccept, [](escsim::Line& line, uint8_t) {
+        line.Update([](escsim::State& s) { s.agreedBaud = s.settings.proposedBaud; });
+        for (int i = 0; i < 15; ++i) {  // the line talks on for 1.5 s
+            line.Send(0x55);
+            line.Sleep(100);
+        }
+    });
+    OpenWindow();
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(escsim::kBaudAccept, 1, 0); }));
+    PumpFor(200ms);  // in the drain after the rate change
+    ASSERT_EQ(Log(), "connecting... please wait...\n");
+
+    WindowThreadProbe probe;
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(Settle());
+    EXPECT_LT(probe.Longest(), 500ms);
+
+    ASSERT_GE(loginRates->size(), 3u) << "two of the first connect, then the second's";
+    EXPECT_EQ((*loginRates)[2], 9600);
+    EXPECT_TRUE(frame->m_connected);
+    EXPECT_EQ(gBaud.load(), 57600);
+}
+
+// ---- stop requests that outlive their job -----------------------------------------
+
+struct ConnectCommand {
+    const char* name;
+    uint8_t command;  // the byte that starts it on the line
+};
+
+void PrintTo(const ConnectCommand& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class QuitAnsweredNoTest : public FlashpadAppTest, public ::testing::WithParamInterface<ConnectCommand> {};
+
+// Quit answered No while a command of the connect sequence runs: the command
+// runs to its end, and the request ends with it.
+TEST_P(QuitAnsweredNoTest, LeavesTheNextUpdateAlone)
+{
+    StartController();
+    const uint8_t slow = GetParam().command;
+    sim->SetRawHook([slow](escsim::Line& line, uint8_t byte) {
+        if (byte == slow)
+            line.Sleep(800);
+        return false;
+    });
+    OpenWindow();
+    Tick(true);
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(slow, 1, 0); }));
+    boxes->Answer(wxID_NO);
+    Click(frame->m_buttonQuit);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(frame->m_connected) << Log();
+
+    const std::string image = PatternImage(3000);
+    LoadThroughTheDialog(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), image));
+    boxes->Answer(wxID_NO);  // no restore
+    Click(frame->m_buttonUpdate);
+    ASSERT_TRUE(Settle(300, 60000));
+    EXPECT_EQ(frame->m_result.load(), WriteMemoryOk) << Log();
+    EXPECT_EQ(sim->Firmware().Completed(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, QuitAnsweredNoTest,
+                         testing::Values(ConnectCommand{"HardwareHeader", escsim::kHwInfo},
+                                         ConnectCommand{"FirmwareHeader", escsim::kFwInfo},
+                                         ConnectCommand{"FirmwareCheck", escsim::kInitEe},
+                                         ConnectCommand{"ParameterRead", escsim::kReadEeprom}),
+                         [](const testing::TestParamInfo<ConnectCommand>& info) { return std::string(info.param.name); });
+
+TEST_F(FlashpadAppTest, UpdateAfterAnAbortedWriteWritesTheFirmware)
+{
+    StartConnected();
+    sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 800));
+    const std::string path = WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(6244));
+    LoadThroughTheDialog(path);
+    Click(frame->m_buttonUpdate);
+    ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+    Click(frame->m_buttonConnect);  // reads "Abort"
+    ASSERT_TRUE(Settle(300, 60000));
+    ASSERT_EQ(frame->m_result.load(), ComError);
+    // The boot loader gives up the broken transfer when no record follows.
+    std::this_thread::sleep_for(std::chrono::milliseconds(sim->Firmware().Settings().recordWaitMs + 500));
+
+    LoadThroughTheDialog(path);
+    Click(frame->m_buttonUpdate);
+    ASSERT_TRUE(Settle(300, 60000));
+    EXPECT_EQ(frame->m_result.load(), WriteMemoryOk) << Log();
+    EXPECT_EQ(sim->Firmware().Completed(), 1);
+}
+
+// ---- a worker that cannot start ------------------------------------------------------
+
+TEST_F(FlashpadAppTest, AWorkerThatCannotStartEndsAsAFailedConnect)
+{
+    StartController();
+    OpenWindow();
+    frame->refuseWorkers = true;
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Log(), kConnectFailed);
+    EXPECT_EQ(frame->m_result.load(), LoginFailed);
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
+    EXPECT_TRUE(frame->Idle());
+
+    frame->refuseWorkers = false;
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(frame->m_connected) << Log();
+    EXPECT_TRUE(frame->m_menuItemLoad->IsEnabled());
+}

@@ -1,0 +1,154 @@
+// Waits on the line that end early: a drain on a line that never falls
+// silent, a job that is being stopped, and the user's stop request inside
+// the login wait.
+#include "link_fixture.h"
+
+#include "JobStop.h"
+#include "stopwatch.h"
+
+#include <functional>
+#include <future>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A controller whose line carries a byte every 100 ms, powered or not.
+escsim::State Talking(bool powered)
+{
+    if (!powered)
+        return escsim::TalkingWhileOff(100);
+    escsim::State state = escsim::DefaultState();
+    state.settings.talkEveryMs = 100;
+    return state;
+}
+
+}  // namespace
+
+TEST_F(SimLinkTest, DrainOnALineThatNeverFallsSilentEndsAtItsLimit)
+{
+    Connect(Talking(/*powered=*/true));
+    const auto start = Clock::now();
+    EXPECT_EQ(ser_drain(&link->m_port, 0), 0);
+    EXPECT_GT(SecondsSince(start), 1.8);
+    EXPECT_LT(SecondsSince(start), 3.5);
+    EXPECT_NE(link->m_port, kSerPortClosed);
+}
+
+// ---- what ends a wait early -------------------------------------------------
+
+enum class Stopper { JobStopped, UserAbortInTheLogin };
+
+struct StoppedWait {
+    const char* name;
+    bool talking;
+    std::function<int(SerPort*)> wait;
+};
+
+void PrintTo(const StoppedWait& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoppedWaitTest : public SimLinkTest,
+                        public ::testing::WithParamInterface<std::tuple<StoppedWait, Stopper>> {};
+
+TEST_P(StoppedWaitTest, EndsAtOnce)
+{
+    const auto& [wait, stopper] = GetParam();
+    Connect(wait.talking ? Talking(true) : escsim::DefaultState());
+    JobStop stop;
+    std::promise<void> running;
+    auto result = std::async(std::launch::async, [&] {
+        JobStopScope job(stop);
+        UserAbortEndsWaits abortEndsWaits(gAbortWorkerThread);
+        running.set_value();
+        return wait.wait(&link->m_port);
+    });
+    running.get_future().wait();
+    std::this_thread::sleep_for(300ms);
+
+    const auto asked = Clock::now();
+    if (stopper == Stopper::JobStopped)
+        stop.Request();
+    else
+        gAbortWorkerThread = 1;
+    ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+    EXPECT_LT(SecondsSince(asked), 0.5);
+    result.get();
+    EXPECT_NE(link->m_port, kSerPortClosed) << "the port stays usable for the job's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, StoppedWaitTest,
+    testing::Combine(testing::Values(StoppedWait{"SilentHeaderRead", false,
+                                                 [](SerPort* port) {
+                                                     unsigned char header[44];
+                                                     return ser_recv(port, header, sizeof header);
+                                                 }},
+                                     StoppedWait{"DrainOfATalkingLine", true,
+                                                 [](SerPort* port) { return ser_drain(port, 0); }},
+                                     StoppedWait{"ByteOfASilentLine", false,
+                                                 [](SerPort* port) {
+                                                     unsigned char byte = 0;
+                                                     return ser_recv(port, &byte, 1);
+                                                 }}),
+                     testing::Values(Stopper::JobStopped, Stopper::UserAbortInTheLogin)),
+    [](const testing::TestParamInfo<std::tuple<StoppedWait, Stopper>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Stopper::JobStopped ? "_JobStopped" : "_UserAbort");
+    });
+
+// Outside the login wait and the firmware write the user's stop request
+// changes no time-out: the command decides by its answers as always.
+TEST_F(SimLinkTest, UserAbortKeepsTheTimeOutsOfOtherWaits)
+{
+    Connect();
+    gAbortWorkerThread = 1;
+    unsigned char byte = 0;
+    const auto start = Clock::now();
+    EXPECT_EQ(ser_recv(&link->m_port, &byte, 1), -1);
+    EXPECT_GT(SecondsSince(start), 1.8);
+}
+
+// ---- the login wait -----------------------------------------------------------
+
+struct LoginStop {
+    const char* name;
+    bool talking;
+    bool jobStopped;  // otherwise the user's Abort
+};
+
+void PrintTo(const LoginStop& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LoginStopTest : public SimLinkTest, public ::testing::WithParamInterface<LoginStop> {};
+
+TEST_P(LoginStopTest, EndsTheWaitWithinASecond)
+{
+    Connect(GetParam().talking ? Talking(false) : PoweredOff());
+    JobStop stop;
+    auto result = std::async(std::launch::async, [&] {
+        JobStopScope job(stop);
+        return link->Login();
+    });
+    std::this_thread::sleep_for(300ms);  // in its first drain
+
+    const auto asked = Clock::now();
+    if (GetParam().jobStopped)
+        stop.Request();
+    else
+        gAbortWorkerThread = 1;
+    ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+    EXPECT_LT(SecondsSince(asked), 1.0);
+    EXPECT_EQ(result.get(), LoginAborted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LoginStopTest,
+                         testing::Values(LoginStop{"AbortOnATalkingLine", true, false},
+                                         LoginStop{"AbortOnASilentLine", false, false},
+                                         LoginStop{"JobStoppedOnATalkingLine", true, true}),
+                         [](const testing::TestParamInfo<LoginStop>& info) { return std::string(info.param.name); });
