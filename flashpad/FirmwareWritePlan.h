@@ -3,7 +3,7 @@
 // version and the boot loader's version.
 #pragma once
 
-#include "records.h"
+#include "Records.h"
 
 enum class FirmwareWriteCase {
     OldFileFormat,    // image from byte 36 on, 16-byte records

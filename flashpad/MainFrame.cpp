@@ -3,10 +3,10 @@
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
 #include "HardwareTypeNames.h"
-#include "parentless_boxes.h"
+#include "ParentlessBoxes.h"
 #include "ParamBackup.h"
 #include "resources.h"
-#include "type_field.h"
+#include "TypeField.h"
 
 #include <wx/msgdlg.h>
 

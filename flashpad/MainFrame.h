@@ -3,15 +3,15 @@
 // file), the worker thread it hosts and the events through which the worker
 // reports back.
 //
-// Files by job: MainFrame.cpp (construction, menus, Quit), WorkerCommands.cpp
-// (the worker's commands), ResultReactions.cpp (what the window does with
-// each result, the connect sequence), UpdateFile.cpp (choosing the update
-// file, Connect and Update).
+// Files by job: MainFrame.cpp (construction, menus, Quit), WorkerJobs.cpp
+// (the worker's commands), JobResults.cpp (what the window does with each
+// result, the connect sequence), SerCommunication.cpp (the link object's
+// progress), UpdateFile.cpp (choosing the update file, Connect and Update).
 #pragma once
 
 #include "code.h"
 #include "RThread.h"
-#include "records.h"
+#include "Records.h"
 
 #include <wx/event.h>
 #include <wx/statbmp.h>

@@ -3,7 +3,7 @@
 // it replaced.
 #pragma once
 
-#include "records.h"
+#include "Records.h"
 
 #include <wx/string.h>
 

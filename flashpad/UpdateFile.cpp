@@ -3,10 +3,10 @@
 // button with its checks and questions.
 #include "ComThread.h"
 #include "MainFrame.h"
-#include "parentless_boxes.h"
-#include "status_colours.h"
-#include "status_field.h"
-#include "firmware_version.h"
+#include "ParentlessBoxes.h"
+#include "StatusColours.h"
+#include "StatusField.h"
+#include "FirmwareVersion.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>

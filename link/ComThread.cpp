@@ -1,5 +1,5 @@
 #include "ComThread.h"
-#include "job_stop.h"
+#include "JobStop.h"
 
 #include <cstdarg>
 #include <cstring>

@@ -7,8 +7,8 @@
 // a short sequence, ComClose, delete.
 #pragma once
 
-#include "link_variant.h"
-#include "records.h"
+#include "LinkVariant.h"
+#include "Records.h"
 #include "ser_posix.h"
 
 #include <atomic>
@@ -101,7 +101,7 @@ public:
     int WriteMemory(unsigned int addr, int maxSize, int skip, int recSize);
 
     FILE* m_file;       // firmware image for WriteMemory; opened and closed by the worker
-    int m_command;      // job or command number, kept for the worker
+    int m_command;      // job or command number the worker stores; nothing reads it
     int m_postId;       // first argument of every ComPostMessage
     SerPort m_port;     // closed until ComOpen
     char* m_portName;

@@ -1,7 +1,7 @@
 #include "ConfigDialogComm.h"
 
-#include "comm_cfg.h"
-#include "serial_device_map.h"
+#include "CommCfg.h"
+#include "SerialDeviceMap.h"
 
 #include <sys/stat.h>
 

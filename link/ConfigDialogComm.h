@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DialogComm.h"
-#include "serial_device_map.h"
+#include "SerialDeviceMap.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "DialogComm.h"
 
-#include "link_variant.h"
+#include "LinkVariant.h"
 
 #include <wx/statbox.h>
 

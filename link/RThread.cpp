@@ -1,6 +1,6 @@
 #include "RThread.h"
 
-#include "job_stop.h"
+#include "JobStop.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // records of address, length word, data and CRC-16; the boot loader paces the
 // transfer with one answer byte per record.
 #include "ComThread.h"
-#include "crc16.h"
-#include "job_stop.h"
+#include "Crc16.h"
+#include "JobStop.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "ser_posix.h"
 
-#include "job_stop.h"
-#include "link_variant.h"
-#include "port_permission.h"
-#include "serial_device_map.h"
+#include "JobStop.h"
+#include "LinkVariant.h"
+#include "PortPermission.h"
+#include "SerialDeviceMap.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,9 +5,9 @@
 
 #include "ComThread.h"
 #include "ModelNames.h"
-#include "parentless_boxes.h"
-#include "status_colours.h"
-#include "status_field.h"
+#include "ParentlessBoxes.h"
+#include "StatusColours.h"
+#include "StatusField.h"
 
 #include <wx/msgdlg.h>
 

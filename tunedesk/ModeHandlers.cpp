@@ -2,7 +2,7 @@
 #include "Velkor_ConfigMainFrame.h"
 
 #include "ModePresets.h"
-#include "parentless_boxes.h"
+#include "ParentlessBoxes.h"
 
 #include <wx/msgdlg.h>
 

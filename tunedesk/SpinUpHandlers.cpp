@@ -66,8 +66,7 @@ void Velkor_ConfigMainFrame::OnChoiceThrRespSelected(wxCommandEvent&)
     const int row = ThrottlePresetRow(m_radioBoxModeSetting->GetSelection(), choice);
     if (row < 0)
         return;
-    const uint8_t* preset = m_presets.throttle[row];
-    const ThrottleResponse values = ThrottleResponseOfRow({preset[0], preset[1], preset[2]});
+    const ThrottleResponse values = ThrottleResponseOfRow(m_presets.throttle[row]);
     m_spinCtrlThrRespStart->SetValue(values.start);
     m_spinCtrlThrottleRespRun->SetValue(values.run);
     m_spinCtrlThrottleRespExpo->SetValue(values.fade);

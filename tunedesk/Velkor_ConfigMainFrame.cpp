@@ -6,14 +6,12 @@
 #include "ConfigDialogComm.h"
 #include "ModelNames.h"
 #include "PresetTable.h"
-#include "parentless_boxes.h"
+#include "ParentlessBoxes.h"
 #include "resources.h"
-#include "status_field.h"
-#include "type_field.h"
+#include "StatusField.h"
+#include "TypeField.h"
 
 #include <wx/msgdlg.h>
-
-#include <cstring>
 
 Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     : MainFrame(parent, wxID_ANY, wxT("Velkor Tunedesk"), wxDefaultPosition, wxSize(-1, -1),
@@ -74,11 +72,7 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
     EnableAllPanels(false);
 
-    static_assert(sizeof kThrottlePresets == sizeof m_presets.throttle, "throttle presets");
-    static_assert(sizeof kGovernorPLevels == sizeof m_presets.governorP, "governor P levels");
-    std::memcpy(m_presets.throttle, kThrottlePresets, sizeof m_presets.throttle);
-    std::memcpy(m_presets.governorP, kGovernorPLevels, sizeof m_presets.governorP);
-    std::memcpy(m_presets.governorI, kGovernorILevels, sizeof m_presets.governorI);
+    m_presets = kPresetTable;
 }
 
 Velkor_ConfigMainFrame::~Velkor_ConfigMainFrame()

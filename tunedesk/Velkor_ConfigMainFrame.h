@@ -4,12 +4,14 @@
 //
 // The implementation is split by concern:
 //   Velkor_ConfigMainFrame.cpp  construction, view and page switches, menus
-//   ConfigWorker.cpp            job buttons, the worker's state machine, events
+//   WorkerJobs.cpp              job buttons, the worker's state machine, events
 //   JobResults.cpp              reactions to job results, compatibility checks
-//   RecordControls.cpp          record <-> controls, dependent-control handlers
+//   ControlHandlers.cpp         record <-> controls, dependent-control handlers
 //   ModeHandlers.cpp            operating modes and their presets
 //   FileHandlers.cpp            configuration files
 //   SpinUpHandlers.cpp          spin-up evaluation, throttle response, calculator
+//   SerCommunication.cpp        the link object's progress, posted to the gauge
+// The window-free conversions, presets and files are in model/.
 //
 // Threads: only the window thread touches controls and the fields below. A job
 // gets its own copies of what it needs when it starts (WorkerJobInput) and hands
@@ -19,12 +21,13 @@
 // the window's copy.
 #pragma once
 
+#include "PresetTable.h"
 #include "RThread.h"
 #include "SpinUpModel.h"
 #include "ControlValues.h"
 #include "WorkerEvents.h"
 #include "code.h"
-#include "records.h"
+#include "Records.h"
 
 #include <wx/statbmp.h>
 
@@ -32,14 +35,6 @@
 #include <cstdint>
 
 class SerCommunication;
-
-// Fixed presets: throttle-response triples and governor gain levels.
-struct PresetTable {
-    uint8_t throttle[8][3];    // SoftAccel, SoftPower, SoftBlending
-    uint8_t governorP[10][3];  // PGain, PGainFilt (DGain too), PGainFilter of "P-Value" n + 1
-    uint8_t governorI[10];     // IGain of "I-Value" n + 1
-};
-static_assert(sizeof(PresetTable) == 64, "preset table size");
 
 // Job numbers.
 enum ConfigJob : int {
@@ -165,7 +160,7 @@ protected:
     wxString m_serialNrText;             // "%u", or "  Not Valid!"
     wxString m_typeText;                 // hardware type for a family outside the model table
     int m_modeIndex;                     // operating mode last shown, -1 to 6
-    PresetTable m_presets;
+    PresetTable m_presets;               // the fixed presets, kPresetTable
     EEConfig_tag m_config;               // the window's copy of the parameter record
     uint8_t m_hwHeaderValid;             // 1 once a connect received the hardware header
     uint8_t m_fwHeaderValid;             // 1 once a connect received the firmware header

@@ -3,7 +3,7 @@
 // progress to the window thread.
 #pragma once
 
-#include "records.h"
+#include "Records.h"
 
 #include <wx/event.h>
 

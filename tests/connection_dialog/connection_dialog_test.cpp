@@ -2,9 +2,9 @@
 // "comm.cfg", the port list, Check finding a newly plugged adapter, and how
 // the dialog opens and goes away.
 #include "ConfigDialogComm.h"
-#include "comm_cfg.h"
+#include "CommCfg.h"
 #include "event_pump.h"
-#include "link_variant.h"
+#include "LinkVariant.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

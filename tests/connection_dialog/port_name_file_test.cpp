@@ -1,5 +1,5 @@
 // "comm.cfg" as the jobs read it and as OK writes it, without the dialog.
-#include "comm_cfg.h"
+#include "CommCfg.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // refusals and aborts against the simulated controller's firmware receiver
 // on a pseudo-terminal, and the counting logic against a scripted port.
 #include "ComThread.h"
-#include "crc16.h"
+#include "Crc16.h"
 #include "scripted_port.h"
 #include "sim_controller.h"
 #include "sim_firmware.h"

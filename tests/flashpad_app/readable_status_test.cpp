@@ -5,7 +5,7 @@
 #include "rendered_contrast.h"
 
 #include "sim_firmware.h"
-#include "status_colours.h"
+#include "StatusColours.h"
 
 #include <functional>
 

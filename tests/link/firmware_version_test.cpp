@@ -1,5 +1,5 @@
 // The firmware version as the programs show it.
-#include "firmware_version.h"
+#include "FirmwareVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "records.h"
+#include "Records.h"
 #include "record_bytes.h"
 
 #include <gtest/gtest.h>

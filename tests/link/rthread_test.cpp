@@ -1,5 +1,5 @@
 #include "RThread.h"
-#include "job_stop.h"
+#include "JobStop.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the login wait.
 #include "link_fixture.h"
 
-#include "job_stop.h"
+#include "JobStop.h"
 #include "stopwatch.h"
 
 #include <functional>

@@ -27,7 +27,7 @@
 // from the test thread while it runs.
 #pragma once
 
-#include "records.h"
+#include "Records.h"
 #include "sim_pacing.h"
 
 #include <chrono>

@@ -34,8 +34,12 @@ TEST_F(AppTest, ConstructedWindowWaitsForAConnect)
     EXPECT_EQ(frame->m_baudRate, 9600u);
 
     const PresetTable& presets = frame->m_presets;
-    EXPECT_EQ(std::vector<int>(presets.throttle[7], presets.throttle[7] + 3), (std::vector<int>{0, 8, 52}));
-    EXPECT_EQ(std::vector<int>(presets.governorP[9], presets.governorP[9] + 3), (std::vector<int>{220, 150, 78}));
+    const ThrottlePreset& unusedRow = presets.throttle[7];
+    EXPECT_EQ((std::vector<int>{unusedRow.SoftAccel, unusedRow.SoftPower, unusedRow.SoftBlending}),
+              (std::vector<int>{0, 8, 52}));
+    const GovernorPLevel& topLevel = presets.governorP[9];
+    EXPECT_EQ((std::vector<int>{topLevel.PGain, topLevel.PGainFilt, topLevel.PGainFilter}),
+              (std::vector<int>{220, 150, 78}));
     EXPECT_EQ(presets.governorI[9], 64);
 }
 

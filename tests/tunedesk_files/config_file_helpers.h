@@ -1,7 +1,7 @@
 // Records and folder listings for the configuration-file tests.
 #pragma once
 
-#include "records.h"
+#include "Records.h"
 
 #include <string>
 #include <vector>

@@ -17,7 +17,7 @@ TEST_P(ThrottlePresetsByMode, SpinValues)
     const PresetCase& c = GetParam();
     const int row = ThrottlePresetRow(c.mode, c.choice);
     ASSERT_GE(row, 0);
-    const ThrottleResponse values = ThrottleResponseOfRow(kThrottlePresets[row]);
+    const ThrottleResponse values = ThrottleResponseOfRow(kPresetTable.throttle[row]);
     EXPECT_EQ(values.start, c.start);
     EXPECT_EQ(values.run, c.run);
     EXPECT_EQ(values.fade, c.fade);

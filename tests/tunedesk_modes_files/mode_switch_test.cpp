@@ -109,7 +109,8 @@ TEST_P(ModeSwitchTest, YesAppliesThePresetWithItsDialogsInOrder)
     }
 
     EEConfig_tag expected = start;
-    ApplyModePreset(expected, c.item);
+    ApplyPresetFields(expected, c.item);
+    expected.ProgrammedMode = kModeCodes[c.item];
     EXPECT_TRUE(SameRecord(window->m_config, expected));
     EXPECT_EQ(window->m_config.ProgrammedMode, kModeCodes[c.item]);
     EXPECT_EQ(window->m_modeIndex, c.item);

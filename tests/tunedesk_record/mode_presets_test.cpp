@@ -54,6 +54,16 @@ std::ostream& operator<<(std::ostream& os, const ColumnCase& k)
 
 class PresetColumn : public ::testing::TestWithParam<ColumnCase> {};
 
+// What a confirmed switch leaves in the record: the preset, then the mode code.
+// An item outside the radio box changes nothing.
+void ApplyModePreset(EEConfig_tag& rec, int item)
+{
+    if (!IsModeItem(item))
+        return;
+    ApplyPresetFields(rec, item);
+    rec.ProgrammedMode = kModeCodes[item];
+}
+
 } // namespace
 
 // Each column writes exactly its fields, byte for byte, into a record whose

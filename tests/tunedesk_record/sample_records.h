@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "records.h"
+#include "Records.h"
 
 // A plausible record of a connected helicopter controller in "Gov." mode,
 // every reserved byte filled with its own pattern.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ControlValues.h"
-#include "records.h"
+#include "Records.h"
 
 // Spin-speed units of m_choiceRpmSi.
 enum SpinSpeedUnit { kHzTwoPole = 0, kRpmTwoPole = 1, kRpmShaft = 2, kRpmTransmission = 3 };

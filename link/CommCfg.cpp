@@ -1,4 +1,4 @@
-#include "comm_cfg.h"
+#include "CommCfg.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "status_field.h"
+#include "StatusField.h"
 
-#include "status_colours.h"
+#include "StatusColours.h"
 
 #include <wx/textctrl.h>
 

@@ -1,4 +1,4 @@
-#include "serial_device_map.h"
+#include "SerialDeviceMap.h"
 
 #include <algorithm>
 #include <cctype>

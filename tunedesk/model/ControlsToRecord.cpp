@@ -120,14 +120,14 @@ void StoreGains(const ControlValues& c, EEConfig_tag& rec)
     rec.PGainFilter = static_cast<uint8_t>(c.spinCtrlTpt1);
 
     if (c.spinCtrlPValue >= 1 && c.spinCtrlPValue <= 10) {
-        const GovernorPLevel& p = kGovernorPLevels[c.spinCtrlPValue - 1];
+        const GovernorPLevel& p = kPresetTable.governorP[c.spinCtrlPValue - 1];
         rec.PGain = p.PGain;
         rec.PGainFilt = p.PGainFilt;
         rec.PGainFilter = p.PGainFilter;
         rec.DGain = p.PGainFilt;
     }
     if (c.spinCtrlIValue >= 1 && c.spinCtrlIValue <= 10)
-        rec.IGain = kGovernorILevels[c.spinCtrlIValue - 1];
+        rec.IGain = kPresetTable.governorI[c.spinCtrlIValue - 1];
 
     if (const auto ms = ReadFloat(c.textCtrlGovSpeed))
         rec.GovTmrTicks = TruncatedLowBits<uint8_t>((*ms * 255 + 8.192) / 16.384);

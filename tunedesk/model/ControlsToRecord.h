@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ControlValues.h"
-#include "records.h"
+#include "Records.h"
 
 struct ControlsToRecordResult {
     // The record did not carry the record marker; it does now. The window

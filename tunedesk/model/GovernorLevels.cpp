@@ -1,5 +1,7 @@
 #include "GovernorLevels.h"
 
+#include "PresetTable.h"
+
 #include <iterator>
 
 namespace {
@@ -15,17 +17,14 @@ int LevelOf(uint8_t value, const uint8_t (&thresholds)[N])
     return level;
 }
 
-constexpr uint8_t kPThresholds[] = {6, 13, 24, 34, 43, 56, 71, 91, 126};
-constexpr uint8_t kIThresholds[] = {3, 4, 5, 6, 7, 14, 21, 29, 49};
-
 } // namespace
 
 int TranslateSetupGovPGainToUserVal(uint8_t pGainFilt)
 {
-    return LevelOf(pGainFilt, kPThresholds);
+    return LevelOf(pGainFilt, kGovernorPThresholds);
 }
 
 int TranslateSetupGovIGainToUserVal(uint8_t iGain)
 {
-    return LevelOf(iGain, kIThresholds);
+    return LevelOf(iGain, kGovernorIThresholds);
 }

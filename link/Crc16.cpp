@@ -1,4 +1,4 @@
-#include "crc16.h"
+#include "Crc16.h"
 
 unsigned short CalcCrc16f(unsigned char* data, int len, unsigned short init)
 {

@@ -1,4 +1,4 @@
-#include "type_field.h"
+#include "TypeField.h"
 
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>

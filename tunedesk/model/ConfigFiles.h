@@ -6,7 +6,7 @@
 // target in place.
 #pragma once
 
-#include "records.h"
+#include "Records.h"
 
 #include <cstdio>
 #include <functional>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ControlValues.h"
-#include "records.h"
+#include "Records.h"
 
 // "Accu type" buttons, selected by the user.
 void OnAccuNixxSelected(ControlValues& c);

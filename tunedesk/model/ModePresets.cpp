@@ -44,7 +44,7 @@ void ApplyHelicopter(EEConfig_tag& r, const ThrottlePreset& t)
 void ApplyPlane(EEConfig_tag& r)
 {
     ApplyCommon(r);
-    SetThrottle(r, kThrottlePresets[5]);
+    SetThrottle(r, kPresetTable.throttle[5]);
     r.MinStartPwm = 1;
     r.MaxStartPwm = 32;
     r.BeepSilentNot = 0xFF;
@@ -79,13 +79,13 @@ void ApplyPresetFields(EEConfig_tag& r, int item)
 {
     switch (item) {
     case 0:  // external governor
-        ApplyHelicopter(r, kThrottlePresets[3]);
+        ApplyHelicopter(r, kPresetTable.throttle[3]);
         r.FreeRunDemand = 1;
         r.DisableGovMode = 1;
         r.DilaPattern = 0;
         break;
     case 1:  // governor
-        ApplyHelicopter(r, kThrottlePresets[1]);
+        ApplyHelicopter(r, kPresetTable.throttle[1]);
         r.FreeRunDemand = 3;
         r.KMotor = 0;
         r.KMotorExt = 0;
@@ -93,7 +93,7 @@ void ApplyPresetFields(EEConfig_tag& r, int item)
         r.DilaPattern = 0;
         break;
     case 2:  // governor store, back to the not-taught state
-        ApplyHelicopter(r, kThrottlePresets[1]);
+        ApplyHelicopter(r, kPresetTable.throttle[1]);
         r.FreeRunDemand = 3;
         r.KMotor = 1;
         r.KMotorExt = 1;
@@ -123,14 +123,6 @@ void ApplyPresetFields(EEConfig_tag& r, int item)
     default:
         break;
     }
-}
-
-void ApplyModePreset(EEConfig_tag& rec, int item)
-{
-    if (!IsModeItem(item))
-        return;
-    ApplyPresetFields(rec, item);
-    rec.ProgrammedMode = kModeCodes[item];
 }
 
 ModeSwitchPlan PlanModeSwitch(const EEConfig_tag& rec, int item)

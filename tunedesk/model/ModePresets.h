@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "records.h"
+#include "Records.h"
 
 // Radio items 0 to 6: "(Heli)Ext.-Gov.", "(Heli)Gov.", "(Heli)Gov. Store",
 // "(Plane)Glider", "(Plane)Motor", "(Plane)F3A", "Free (Attention!)".
@@ -24,8 +24,6 @@ bool IsModeItem(int item);
 // The preset values of a mode item, without the mode code; the free mode has
 // none. Fields outside the preset keep their values.
 void ApplyPresetFields(EEConfig_tag& rec, int item);
-// The preset values and the mode code.
-void ApplyModePreset(EEConfig_tag& rec, int item);
 
 struct MessageText {
     const char* message;

@@ -5,9 +5,9 @@
 #include "ComThread.h"
 #include "HardwareTypeNames.h"
 #include "MainFrame.h"
-#include "status_colours.h"
-#include "status_field.h"
-#include "firmware_version.h"
+#include "StatusColours.h"
+#include "StatusField.h"
+#include "FirmwareVersion.h"
 
 #include <wx/msgdlg.h>
 

@@ -3,7 +3,7 @@
 #include "FirmwareWritePlan.h"
 #include "MainFrame.h"
 #include "SerCommunication.h"
-#include "comm_cfg.h"
+#include "CommCfg.h"
 
 #include <chrono>
 #include <cstdio>
@@ -18,12 +18,6 @@ void SleepMs(int ms)
 }
 
 }  // namespace
-
-void SerCommunication::InformProgress_cb(int percent)
-{
-    if (m_frame)
-        m_frame->SetGaugeProcessValue(percent);
-}
 
 void FW_MainFrame::SetGaugeProcessValue(int percent)
 {

@@ -1,4 +1,4 @@
-#include "parentless_boxes.h"
+#include "ParentlessBoxes.h"
 
 #include <wx/msgdlg.h>
 

@@ -1,4 +1,4 @@
-#include "job_stop.h"
+#include "JobStop.h"
 
 namespace {
 

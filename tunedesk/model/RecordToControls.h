@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ControlValues.h"
-#include "records.h"
+#include "Records.h"
 
 // Sets every control value that stands for a record field, with unit
 // conversions and the enabled states that depend on the record, and runs the

@@ -4,8 +4,8 @@
 
 #include "LogValues.h"
 #include "SerCommunication.h"
-#include "comm_cfg.h"
-#include "firmware_version.h"
+#include "CommCfg.h"
+#include "FirmwareVersion.h"
 
 #include <wx/msgdlg.h>
 

@@ -1,4 +1,4 @@
-#include "firmware_version.h"
+#include "FirmwareVersion.h"
 
 #include <cstdio>
 

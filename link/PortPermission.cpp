@@ -1,4 +1,4 @@
-#include "port_permission.h"
+#include "PortPermission.h"
 
 #include <cerrno>
 #include <string>
