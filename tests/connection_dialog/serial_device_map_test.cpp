@@ -1,6 +1,6 @@
 // The serial device map read from a substitute file: which entries it keeps
 // and in which order it hands them out.
-#include "serial_device_map.h"
+#include "SerialDeviceMap.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
