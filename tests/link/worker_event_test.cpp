@@ -24,7 +24,7 @@ const WorkerEvent<ReadBack> kEndEvent(kTestWorkerEventType, 3);
 // Writes down every event it handles, as "<id>:<value>:<text>:<outcome bytes>".
 class Window : public wxEvtHandler {
 public:
-    Window() { Bind(kTestWorkerEventType, &Window::OnWorkerEvent, this); }
+    Window() { Connect(wxID_ANY, kTestWorkerEventType, wxCommandEventHandler(Window::OnWorkerEvent)); }
 
     std::vector<std::string> seen;
     std::vector<wxThreadIdType> threads;
