@@ -31,6 +31,8 @@ public:
 };
 
 namespace worker_event_detail {
+// Keeps the outcome argument out of template deduction, so that a job's
+// shared_ptr to a non-const outcome converts.
 template <class T>
 struct Same {
     using type = T;
