@@ -50,10 +50,23 @@ void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)
     }
 }
 
+void FW_MainFrame::AdoptJobOutcome(const WorkerJobOutcome& outcome)
+{
+    if (outcome.hwHeaderRead)
+        m_bootHeader = outcome.hwHeader;
+    if (outcome.fwHeaderRead)
+        m_deviceFwHeader = outcome.fwHeader;
+    if (outcome.recordRead)
+        m_eeConfig = outcome.record;
+}
+
 void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
 {
     if (m_cmd != 0)
-        return;  // a new job was set already; this result is stale
+        return;  // a new job was set already; this result and what it read are stale
+
+    if (const WorkerJobOutcome* outcome = WorkerJobEvent::OutcomeOf(event))
+        AdoptJobOutcome(*outcome);
 
     switch (event.GetInt()) {
     case LoginOk:
@@ -129,7 +142,7 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
         m_buttonConnect->Enable();
         m_buttonConnect->SetLabel("Reconnect");
         ShowStatusColour(m_textCtrlActualVersion, kColourGreen);
-        m_textCtrlActualVersion->ChangeValue(FirmwareVersionText(m_writeInput.fileHeader.Version));
+        m_textCtrlActualVersion->ChangeValue(FirmwareVersionText(m_jobInput.write.fileHeader.Version));
         break;
     case InitEeNak:
     case FwInfoFailed:

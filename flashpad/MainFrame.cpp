@@ -14,13 +14,6 @@
 
 std::atomic<int> gBaud{9600};
 
-const wxEventType MyWorkerThreadEvent = wxNewEventType();
-const wxCommandEvent SerialErrorPopupEvent(MyWorkerThreadEvent, 1);
-const wxCommandEvent GaugeProcessUpdateEvent(MyWorkerThreadEvent, 2);
-const wxCommandEvent ThreadEndEvent(MyWorkerThreadEvent, 4);
-const wxCommandEvent ThreadMsgEvent(MyWorkerThreadEvent, 5);
-const wxCommandEvent ShowWorkerStateEvent(MyWorkerThreadEvent, 6);
-
 namespace {
 
 // Before the first connect no controller is known; this serial number
@@ -82,7 +75,8 @@ void FW_MainFrame::StartCommand(int command)
     // A worker that has set m_cmd to 0 may still be finishing its command (a
     // connect agreeing on the rate, a write closing its file); its result is
     // out of date. It is stopped before anything of the new command is set,
-    // so that nothing it still writes (m_cmd, gBaud) reaches the new one.
+    // so that nothing it still writes (m_cmd, gBaud) reaches the new one and
+    // no worker reads the copies while they are replaced.
     StopWorker();
     // A stop request was meant for the command that ran when it was made,
     // which has ended now.
@@ -91,36 +85,35 @@ void FW_MainFrame::StartCommand(int command)
         gBaud = 9600;  // a connect always starts at the controller's first rate
     m_cmd = command;
 
-    const std::string path = m_textCtrlFileName->GetLineText(0).utf8_string();
-    std::fill(std::begin(m_updateFilePath), std::end(m_updateFilePath), '\0');
-    path.copy(m_updateFilePath, sizeof m_updateFilePath - 1);
-
+    m_jobInput.command = command;
+    m_jobInput.baud = static_cast<unsigned>(gBaud.load());
+    m_jobInput.updateFilePath = ChosenFilePath();
+    // The written firmware's version is shown when the write's result comes,
+    // also after a later command that failed at once: only a write replaces it.
     if (command == kCmdWriteFirmware) {
-        m_writeInput.fileHeader = m_fileFwHeader;
-        m_writeInput.bootHeader = m_bootHeader;
-        m_writeInput.restoreParams = m_restoreParams;
-        m_writeInput.params = m_eeConfig;
+        m_jobInput.write.fileHeader = m_fileFwHeader;
+        m_jobInput.write.bootHeader = m_bootHeader;
+        m_jobInput.write.restoreParams = m_restoreParams;
+        m_jobInput.write.params = m_eeConfig;
     }
     if (!StartWorker()) {
         // Ends as a failed connect, so that the window stays usable.
         std::fprintf(stderr, "the worker thread could not be started\n");
         m_cmd = 0;
         m_result = LoginFailed;
-        PostWorkerEvent(ThreadEndEvent, LoginFailed);
+        PostWorkerEvent(this, ThreadEndEvent, LoginFailed);
     }
 }
 
-void FW_MainFrame::PostWorkerEvent(const wxCommandEvent& prototype, int value, const wxString& text)
+std::string FW_MainFrame::ChosenFilePath() const
 {
-    auto* event = new wxCommandEvent(prototype);
-    event->SetInt(value);
-    event->SetString(text.Clone());  // no string data shared across threads
-    wxQueueEvent(this, event);
+    constexpr size_t kPathBytesMax = 255;
+    return m_textCtrlFileName->GetLineText(0).utf8_string().substr(0, kPathBytesMax);
 }
 
 void FW_MainFrame::PostMessage(const wxString& text)
 {
-    PostWorkerEvent(ThreadMsgEvent, 0, text);
+    PostWorkerText(this, ThreadMsgEvent, text);
 }
 
 int FW_MainFrame::SaveEEConfig(EEConfig_tag* record)

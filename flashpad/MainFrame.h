@@ -6,31 +6,26 @@
 // Files by job: MainFrame.cpp (construction, menus, Quit), WorkerJobs.cpp
 // (the worker's commands), JobResults.cpp (what the window does with each
 // result, the connect sequence), SerCommunication.cpp (the link object's
-// progress), UpdateFile.cpp (choosing the update file, Connect and Update).
+// progress), UpdateFile.cpp (choosing the update file, Connect and Update),
+// WorkerEvents.cpp (the worker's events, what a job starts with and what it
+// hands back).
 #pragma once
 
 #include "code.h"
 #include "RThread.h"
 #include "Records.h"
+#include "WorkerEvents.h"
 
-#include <wx/event.h>
 #include <wx/statbmp.h>
 
 #include <atomic>
+#include <string>
 #include <vector>
 
 // Baud rate at which the next job opens the port: 9600 for a connect, then
-// the rate the controller agreed to.
+// the rate the controller agreed to. Both threads: the window sets 9600, the
+// connect job the agreed rate; a job takes its copy when it starts.
 extern std::atomic<int> gBaud;
-
-// The type of every event the worker (and the window itself) posts to the
-// window; the event's identifier tells which one it is.
-extern const wxEventType MyWorkerThreadEvent;
-extern const wxCommandEvent SerialErrorPopupEvent;    // id 1: the port does not open
-extern const wxCommandEvent GaugeProcessUpdateEvent;  // id 2: carries the percentage
-extern const wxCommandEvent ThreadEndEvent;           // id 4: carries the result code
-extern const wxCommandEvent ThreadMsgEvent;           // id 5: carries one text for the log
-extern const wxCommandEvent ShowWorkerStateEvent;     // id 6: carries a WorkerState
 
 // Command numbers the window stores in m_cmd for the worker; 0 = idle.
 constexpr int kCmdConnect = 1;
@@ -39,23 +34,6 @@ constexpr int kCmdReadHwInfo = 4;
 constexpr int kCmdReadFwInfo = 5;
 constexpr int kCmdWriteFirmware = 8;
 constexpr int kCmdReadParams = 12;
-
-// Window states the worker asks for; the window shows them in posting order
-// together with the worker's messages.
-enum class WorkerState : int {
-    NoFirmware = 1,   // the controller has no firmware to read parameters from
-    ToolTooOld = 2,   // the boot loader is newer than this program knows
-    UpdateFailed = 3, // the firmware write or the parameter restore failed
-};
-
-// What one firmware write works with, fixed when the write starts: a file
-// chosen or a backup loaded while it runs changes nothing of it.
-struct FirmwareWriteInput {
-    FW_Header_tag fileHeader{};
-    Boot_Header_tag bootHeader{};
-    bool restoreParams = false;
-    EEConfig_tag params{};
-};
 
 class FW_MainFrame : public MainFrame, public RThread {
 public:
@@ -105,41 +83,50 @@ protected:
     // What follows the file dialog's OK: the file is taken (also when it does
     // not open, after a notice), and Update is offered when connected.
     void TakeChosenFile(const wxString& path, const wxString& folder, const wxString& name);
+    // The file field's first line in UTF-8, at most 255 bytes.
+    std::string ChosenFilePath() const;
     // Reads the header of the file named in the file field and, when it is
     // made for the connected hardware, shows its version in the colour of
     // its comparison with the controller's firmware.
     void ReadAndJudgeChosenFile();
 
     // Stops a worker of an earlier command that still runs, then stores the
-    // command in m_cmd and starts the worker on it; a worker that cannot
-    // start ends the command as a failed connect.
+    // command in m_cmd, takes the job's copies and starts the worker on it; a
+    // worker that cannot start ends the command as a failed connect.
     void StartCommand(int command);
+    // Takes over what a job read, before its result is shown.
+    void AdoptJobOutcome(const WorkerJobOutcome& outcome);
     // Posts a text for the progress log; callable from either thread.
     void PostMessage(const wxString& text);
-    void PostWorkerEvent(const wxCommandEvent& prototype, int value, const wxString& text = wxString());
 
-    std::atomic<int> m_cmd{0};      // command of the running or next job; 0 = idle
-    std::atomic<int> m_result{0};   // result of the last job
-    wxStaticBitmap* m_bitmapLogo = nullptr;
-    std::atomic<int> m_gaugeValue{0};
+    // Which thread may touch each field: "both" fields are atomic; the worker
+    // gets everything else it needs as copies in m_jobInput and hands back
+    // what it read with its end event (WorkerJobOutcome).
+    std::atomic<int> m_cmd{0};        // both: command of the running or next job; 0 = idle (set by the
+                                      // worker once the job no longer holds the window back)
+    std::atomic<int> m_result{0};     // both: result of the last job
+    wxStaticBitmap* m_bitmapLogo = nullptr;  // window thread only
+    std::atomic<int> m_gaugeValue{0}; // both: last percentage posted to the gauge
+    // Window thread only, all of the following.
     bool m_connected = false;
     bool m_connectSequence = true;
     bool m_fileSelected = false;
-    EEConfig_tag m_eeConfig{};
+    EEConfig_tag m_eeConfig{};        // the parameters read, or loaded from the backup
     bool m_restoreParams = false;
     bool m_deviceFwValid = false;
-    Boot_Header_tag m_bootHeader{};
-    FW_Header_tag m_deviceFwHeader{};
-    FW_Header_tag m_fileFwHeader{};
-    char m_updateFilePath[256] = {};  // the file name field, copied for the worker when a job starts
+    Boot_Header_tag m_bootHeader{};   // the controller's hardware header
+    FW_Header_tag m_deviceFwHeader{}; // the controller's firmware header
+    FW_Header_tag m_fileFwHeader{};   // the chosen update file's header
 
 private:
-    void RunFirmwareWrite(class SerCommunication& link, int& result);
+    void RunFirmwareWrite(class SerCommunication& link, const WorkerJobInput& input, int& result);
     void DisableControlsButConnect();
     // A failed parameter read keeps the panel off, but for Connect, until
     // the next good connect.
     bool ReadFailureHoldsControls() const { return !m_disabledByReadFailure.empty(); }
 
-    FirmwareWriteInput m_writeInput;           // set before a write starts, read by the worker
-    std::vector<wxWindow*> m_disabledByReadFailure;
+    // Written by the window thread only while no worker runs (StartCommand),
+    // read by the worker of the job it was taken for.
+    WorkerJobInput m_jobInput;
+    std::vector<wxWindow*> m_disabledByReadFailure;  // window thread only
 };

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kWorkerPollMs = 90;
-constexpr size_t kPathBytesMax = 255;
 
 // Update files carry the controller's serial number and hardware identifier
 // in their name; the dialog lists only those of the connected controller.
@@ -42,8 +41,8 @@ const wxColour& JudgementColour(uint32_t fileVersion, uint32_t deviceVersion)
 
 void FW_MainFrame::OnMenuLoadClicked(wxCommandEvent& event)
 {
-    // A running command may be filling the records the file is judged
-    // against; a file is chosen between commands only.
+    // A running command may bring new records to judge the file against
+    // with its result; a file is chosen between commands only.
     if (m_cmd != 0) {
         wxBell();
         return;
@@ -103,7 +102,7 @@ void FW_MainFrame::SetFilePath(wxString path, bool autoConnect)
 
 void FW_MainFrame::ReadAndJudgeChosenFile()
 {
-    const std::string filePath = m_textCtrlFileName->GetLineText(0).utf8_string().substr(0, kPathBytesMax);
+    const std::string filePath = ChosenFilePath();
     FILE* file = std::fopen(filePath.c_str(), "rb");
     if (!file)
         return;
@@ -144,8 +143,9 @@ void FW_MainFrame::OnButtonConnectClicked(wxCommandEvent&)
 
 void FW_MainFrame::OnButtonUpdateClicked(wxCommandEvent&)
 {
-    // A command still running may be filling the records this handler reads
-    // and replaces (the parameter record, for one): no second job meanwhile.
+    // A command still running may bring records with its result (the
+    // parameter record, for one) that replace what this handler reads and
+    // loads: no second job meanwhile.
     if (m_cmd != 0) {
         wxBell();
         return;

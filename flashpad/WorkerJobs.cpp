@@ -22,24 +22,30 @@ void SleepMs(int ms)
 void FW_MainFrame::SetGaugeProcessValue(int percent)
 {
     m_gaugeValue = percent;
-    PostWorkerEvent(GaugeProcessUpdateEvent, percent);
+    PostWorkerEvent(this, GaugeProcessUpdateEvent, percent);
 }
 
 int FW_MainFrame::DoStateMachine()
 {
+    // Runs on the worker: it touches no control and, of the window's fields,
+    // only the atomic ones and its copies; what it read goes back with the
+    // end event.
+    const WorkerJobInput& input = m_jobInput;
+    auto outcome = std::make_shared<WorkerJobOutcome>();
+
     char portName[kJobPortNameSize];
     ReadPortNameForJob(portName);
 
-    auto link = std::make_unique<SerCommunication>(static_cast<unsigned>(gBaud.load()), portName);
+    auto link = std::make_unique<SerCommunication>(input.baud, portName);
     link->m_frame = this;
 
     int result = link->ComOpen();
     if (result == -1) {
-        PostWorkerEvent(SerialErrorPopupEvent, 0);
+        PostWorkerEvent(this, SerialErrorPopupEvent, 0);
         m_cmd = 0;
         result = LoginFailed;
     } else {
-        switch (m_cmd.load()) {
+        switch (input.command) {
         case kCmdConnect:
             link->m_command = kCmdConnect;
             PostMessage("Waiting for target, please apply or cycle power\n");
@@ -51,7 +57,7 @@ int FW_MainFrame::DoStateMachine()
             // is being agreed.
             m_result = Connecting;
             m_cmd = 0;
-            PostWorkerEvent(ThreadEndEvent, Connecting);
+            PostWorkerEvent(this, ThreadEndEvent, Connecting);
             {
                 const int baud = link->ChangeBaudTarget();
                 if (baud != ComError)
@@ -62,23 +68,26 @@ int FW_MainFrame::DoStateMachine()
         case kCmdCheckFirmware:
             result = link->CheckFirmwareInitEE();
             if (result == InitEeNak)
-                PostWorkerEvent(ShowWorkerStateEvent, static_cast<int>(WorkerState::NoFirmware));
+                PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::NoFirmware));
             break;
         case kCmdReadHwInfo:
-            result = link->ReadHwInfo(&m_bootHeader);
+            result = link->ReadHwInfo(&outcome->hwHeader);
+            outcome->hwHeaderRead = result == HwInfoOk;
             SleepMs(3);
             break;
         case kCmdReadFwInfo:
-            result = link->ReadFwInfo(&m_deviceFwHeader);
+            result = link->ReadFwInfo(&outcome->fwHeader);
+            outcome->fwHeaderRead = result == FwInfoOk;
             SleepMs(9);
             break;
         case kCmdReadParams:
-            result = link->ReadEeprom(&m_eeConfig);
+            result = link->ReadEeprom(&outcome->record);
+            outcome->recordRead = result == ReadEepromOk;
             PostMessage("Reading config...\n");
             break;
         case kCmdWriteFirmware:
             link->m_command = kCmdWriteFirmware;
-            RunFirmwareWrite(*link, result);
+            RunFirmwareWrite(*link, input, result);
             break;
         default:
             break;
@@ -89,14 +98,14 @@ int FW_MainFrame::DoStateMachine()
     link.reset();
     m_cmd = 0;
     m_result = result;
-    PostWorkerEvent(ThreadEndEvent, result);
+    PostWorkerEvent(this, ThreadEndEvent, result, std::move(outcome));
     return result;
 }
 
-void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, int& result)
+void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput& job, int& result)
 {
-    const FirmwareWriteInput& input = m_writeInput;
-    link.m_file = std::fopen(m_updateFilePath, "rb");
+    const FirmwareWriteInput& input = job.write;
+    link.m_file = std::fopen(job.updateFilePath.c_str(), "rb");
     if (!link.m_file)
         return;
 
@@ -113,7 +122,7 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, int& result)
         result = link.WriteMemory(kFirmwareTargetAddress, plan.maxSize, plan.skip, plan.recordSize);
         break;
     case FirmwareWriteCase::BootLoaderTooNew:
-        PostWorkerEvent(ShowWorkerStateEvent, static_cast<int>(WorkerState::ToolTooOld));
+        PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::ToolTooOld));
         PostMessage("This Update-Tool is too old for current ESC please use newer\n");
         result = ComError;
         break;
@@ -133,7 +142,7 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, int& result)
         }
     }
     if (failed) {
-        PostWorkerEvent(ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
+        PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
         PostMessage("Update failed!\nTool to Old?");
     } else {
         result = WriteMemoryOk;

@@ -2,11 +2,12 @@
 // class and from RThread, and overrides Entry to run one job.
 //
 // A worker is a joinable thread. It is never killed (it may hold the port
-// and the runtime's locks); instead it is asked to stop (job_stop.h), which
+// and the runtime's locks); instead it is asked to stop (JobStop.h), which
 // ends every wait it is in or enters on the line, and then waited for. So
 // replacing a worker that still runs, and a window's destructor, keep the
 // window thread only for moments, whatever the line does.
-// The worker never calls the toolkit; it reports through posted events.
+// The worker never calls the toolkit; it reports through posted events
+// (WorkerEvent.h).
 #pragma once
 
 #include <wx/thread.h>

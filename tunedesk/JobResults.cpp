@@ -88,8 +88,8 @@ void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
     if (m_jobNumber != kJobIdle)
         return;
 
-    if (auto* workerEvent = dynamic_cast<WorkerEvent*>(&event); workerEvent && workerEvent->outcome)
-        AdoptJobOutcome(*workerEvent->outcome);
+    if (const WorkerJobOutcome* outcome = WorkerJobEvent::OutcomeOf(event))
+        AdoptJobOutcome(*outcome);
 
     const int result = event.GetInt();
     switch (result) {

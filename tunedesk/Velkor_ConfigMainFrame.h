@@ -11,14 +11,8 @@
 //   FileHandlers.cpp            configuration files
 //   SpinUpHandlers.cpp          spin-up evaluation, throttle response, calculator
 //   SerCommunication.cpp        the link object's progress, posted to the gauge
+//   WorkerEvents.cpp            the worker's events
 // The window-free conversions, presets and files are in model/.
-//
-// Threads: only the window thread touches controls and the fields below. A job
-// gets its own copies of what it needs when it starts (WorkerJobInput) and hands
-// back what it read inside its end event (WorkerJobOutcome); the window takes
-// those over when it handles that event. So the worker never shares the record
-// or the headers with the window, and an edit made while a job runs stays in
-// the window's copy.
 #pragma once
 
 #include "PresetTable.h"
@@ -145,13 +139,18 @@ protected:
     void OnShowErrorSerialEvent(wxCommandEvent& event);
 
     // --- State -------------------------------------------------------------
+    // Which thread may touch each field: "both" fields are atomic; the worker
+    // gets everything else it needs as copies in m_jobInput and hands back
+    // what it read with its end event (WorkerJobOutcome), so an edit made
+    // while a job runs stays in the window's copy of the record.
 
-    std::atomic<int> m_jobNumber;        // ConfigJob that runs; its worker sets it back to idle, a connect
-                                         // already after its login
-    std::atomic<int> m_jobResult;        // last job result (ComResult), also posted with the end event
-    std::atomic<unsigned> m_baudRate;    // rate at which the next job opens the port
-    wxStaticBitmap* m_logo;              // logo on page "General"
-    std::atomic<int> m_gaugePercent;     // progress of the running job, 0 to 100
+    std::atomic<int> m_jobNumber;        // both: ConfigJob that runs; its worker sets it back to idle, a
+                                         // connect already after its login
+    std::atomic<int> m_jobResult;        // both: last job result (ComResult), also posted with the end event
+    std::atomic<unsigned> m_baudRate;    // both: rate at which the next job opens the port
+    wxStaticBitmap* m_logo;              // window thread only: logo on page "General"
+    std::atomic<int> m_gaugePercent;     // both: progress of the running job, 0 to 100
+    // Window thread only, all of the following.
     uint8_t m_connected;                 // 1 after a connect that read the record
     uint8_t m_customBattery;             // 1 when the shown record's battery type is Custom
     KeptRadioValues m_keptRadioValues;   // radio groups that keep the shown record's value
@@ -189,6 +188,7 @@ private:
     // Whether the shown record may be written back; marks it doubtful otherwise.
     bool ShowConsistency();
 
-    // Copies for the job that starts next; the worker reads them only.
+    // Written by the window thread only while no worker runs (StartJob), read
+    // by the worker of the job it was taken for.
     WorkerJobInput m_jobInput;
 };

@@ -2,15 +2,6 @@
 
 // Defined together so that the type exists before the events that use it.
 const wxEventType MyWorkerThreadEvent = wxNewEventType();
-const WorkerEvent SerialErrorPopupEvent(MyWorkerThreadEvent, kSerialErrorPopupEventId);
-const WorkerEvent ThreadEndEvent(MyWorkerThreadEvent, kThreadEndEventId);
-const WorkerEvent GaugeProcessUpdateEvent(MyWorkerThreadEvent, kGaugeProcessUpdateEventId);
-
-void PostWorkerEvent(wxEvtHandler* target, const WorkerEvent& prototype, int value,
-                     std::shared_ptr<const WorkerJobOutcome> outcome)
-{
-    auto* event = static_cast<WorkerEvent*>(prototype.Clone());
-    event->SetInt(value);
-    event->outcome = std::move(outcome);
-    wxQueueEvent(target, event);
-}
+const WorkerJobEvent SerialErrorPopupEvent(MyWorkerThreadEvent, kSerialErrorPopupEventId);
+const WorkerJobEvent ThreadEndEvent(MyWorkerThreadEvent, kThreadEndEventId);
+const WorkerJobEvent GaugeProcessUpdateEvent(MyWorkerThreadEvent, kGaugeProcessUpdateEventId);

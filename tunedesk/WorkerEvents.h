@@ -4,10 +4,8 @@
 #pragma once
 
 #include "Records.h"
+#include "WorkerEvent.h"
 
-#include <wx/event.h>
-
-#include <memory>
 #include <string>
 
 // Copies a job starts with, taken on the window thread before the worker runs.
@@ -41,22 +39,11 @@ enum WorkerEventId : int {
     kGaugeProcessUpdateEventId = 5,
 };
 
-// A command event of MyWorkerThreadEvent; its integer is the job result or
-// the percentage, and an end event may carry what the job read.
-class WorkerEvent : public wxCommandEvent {
-public:
-    WorkerEvent(wxEventType type, int id) : wxCommandEvent(type, id) {}
-    wxEvent* Clone() const override { return new WorkerEvent(*this); }
-
-    std::shared_ptr<const WorkerJobOutcome> outcome;
-};
+// A worker event of this program: its integer is the job result or the
+// percentage, and an end event may carry what the job read.
+using WorkerJobEvent = WorkerEvent<WorkerJobOutcome>;
 
 // The static events whose copies the worker posts.
-extern const WorkerEvent SerialErrorPopupEvent;
-extern const WorkerEvent ThreadEndEvent;
-extern const WorkerEvent GaugeProcessUpdateEvent;
-
-// Queues a copy of `prototype` on `target` carrying `value` (and `outcome`);
-// safe from any thread.
-void PostWorkerEvent(wxEvtHandler* target, const WorkerEvent& prototype, int value,
-                     std::shared_ptr<const WorkerJobOutcome> outcome = nullptr);
+extern const WorkerJobEvent SerialErrorPopupEvent;
+extern const WorkerJobEvent ThreadEndEvent;
+extern const WorkerJobEvent GaugeProcessUpdateEvent;

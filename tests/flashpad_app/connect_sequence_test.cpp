@@ -303,6 +303,32 @@ TEST_F(FlashpadAppTest, ResultOfAnEarlierConnectIsIgnored)
     EXPECT_EQ(Count(received, 'F'), 1);
 }
 
+// A job's records come with its end event; when a new command started before
+// the window handled that event, they are as out of date as its result.
+TEST_F(FlashpadAppTest, RecordsOfAnOvertakenJobAreNotTaken)
+{
+    OpenWindow();
+    const Boot_Header_tag hwBefore = frame->m_bootHeader;
+    const EEConfig_tag recordBefore = frame->m_eeConfig;
+
+    auto outcome = std::make_shared<WorkerJobOutcome>();
+    outcome->hwHeaderRead = true;
+    outcome->hwHeader.SN = 4711;
+    outcome->fwHeaderRead = true;
+    outcome->fwHeader.SN = 4711;
+    outcome->recordRead = true;
+    outcome->record.Id = kRecordIdValid;
+    frame->m_cmd = kCmdConnect;  // as if a click had started the next command
+    PostWorkerEvent(frame, ThreadEndEvent, HwInfoOk, outcome);
+    PumpEvents();
+    frame->m_cmd = 0;
+
+    EXPECT_EQ(BytesOf(frame->m_bootHeader), BytesOf(hwBefore));
+    EXPECT_EQ(frame->m_deviceFwHeader.SN, 0u);
+    EXPECT_EQ(BytesOf(frame->m_eeConfig), BytesOf(recordBefore));
+    EXPECT_EQ(Log(), "");
+}
+
 TEST_F(FlashpadAppTest, ControllerWithoutRateKeepsNineThousandSixHundred)
 {
     StartController();
