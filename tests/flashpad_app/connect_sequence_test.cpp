@@ -1,5 +1,6 @@
 // The chained connect sequence against the simulated controller: what the
 // user sees after each outcome, and which commands the controller received.
+#include "case_name.h"
 #include "app_fixture.h"
 #include "record_bytes.h"
 #include "text_fit.h"
@@ -130,7 +131,10 @@ TEST_P(ForeignFirmware, IsNotValidAndDisablesTheBackup)
     EXPECT_FALSE(std::ifstream(BackupName()).good());
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxTickedOrNot, ForeignFirmware, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BoxTickedOrNot, ForeignFirmware, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BackupBoxTicked" : "BackupBoxUnticked");
+                         });
 
 // A record that cannot be the controller's settings is shown as a connection
 // problem, and backed up all the same.
@@ -165,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordFault{"StickRange3001", [](EEConfig_tag& r) { r.StickRange = 3001; }},
                     RecordFault{"CurrentGain0", [](EEConfig_tag& r) { r.CurrentGain = 0; }},
                     RecordFault{"WrongId", [](EEConfig_tag& r) { r.Id = 0xFB; }}),
-    [](const testing::TestParamInfo<RecordFault>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FlashpadAppTest, UnjudgedRecordWithoutBackup)
 {

@@ -1,6 +1,7 @@
 // The firmware write against the simulated controller's boot loader: what
 // arrives at 0x1000, in which records, the parameter restore after it, and
 // what the user sees when it fails.
+#include "case_name.h"
 #include "app_fixture.h"
 #include "record_bytes.h"
 
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"BootLoaderUpToThree", 105000, 3, false, false, 16, 0x8000, 200},
                     WriteCase{"SpecialBootLoaderReadsOldVersionsAsNew", 100000, 7, true, false, 2048, 0x8000, 5000},
                     WriteCase{"SizeZeroTakes32KiB", 105000, 10, false, false, 2048, 0, 0x8000}),
-    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FirmwareWriteTest, ImageBeyondTheSizeLimitIsNotSent)
 {
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"RestoreRefused", false, ComError,
                                 "Downloading File... please Wait!\nWriting config...\nFail!\nUpdate failed!\nTool to Old?",
                                 nullptr}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FirmwareWriteTest, FileGoneWhenTheWriteStarts)
 {

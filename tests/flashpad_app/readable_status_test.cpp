@@ -1,6 +1,7 @@
 // The progress log and the version fields as the toolkit draws them: their
 // text readable on every status colour, also while they are disabled, and the
 // whole log on the colour of the moment, whatever colour its lines came in.
+#include "case_name.h"
 #include "app_fixture.h"
 #include "rendered_contrast.h"
 
@@ -129,4 +130,4 @@ INSTANTIATE_TEST_SUITE_P(
                    {&FlashpadProbe::m_textCtrlActualVersion, kColourGreen}}},
         FieldCase{"UpdateFailed", true, nullptr, false, &ReadableFields::ConnectAndFailTheUpdate,
                   {{&FlashpadProbe::m_textCtrlProgress, kColourRedOrange}}}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+    CaseName());

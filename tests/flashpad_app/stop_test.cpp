@@ -1,6 +1,7 @@
 // Stopping: Abort on a line that keeps talking, Quit, Exit and the close box
 // in every phase of a job, a connect that replaces one still agreeing on its
 // rate, and stop requests that outlive the job they were meant for.
+#include "case_name.h"
 #include "app_fixture.h"
 
 #include "ComThread.h"
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, QuitAnsweredNoTest,
                                          ConnectCommand{"FirmwareHeader", escsim::kFwInfo},
                                          ConnectCommand{"FirmwareCheck", escsim::kInitEe},
                                          ConnectCommand{"ParameterRead", escsim::kReadEeprom}),
-                         [](const testing::TestParamInfo<ConnectCommand>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(FlashpadAppTest, UpdateAfterAnAbortedWriteWritesTheFirmware)
 {

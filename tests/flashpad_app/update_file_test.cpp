@@ -1,5 +1,6 @@
 // Choosing the update file, its judgement against the controller, and the
 // checks and questions of the Update button before anything is sent.
+#include "case_name.h"
 #include "app_fixture.h"
 
 #include "ComThread.h"
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, FileJudgement,
                          testing::Values(Judgement{"Equal", 103300, 255, 255, 0}, Judgement{"Newer", 103301, 0, 255, 0},
                                          Judgement{"Older", 103299, 255, 0, 0},
                                          Judgement{"OlderMajor", 99999, 255, 0, 0}),
-                         [](const testing::TestParamInfo<Judgement>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // A file given on the command line is read before the controller is known;
 // the connect that start-up begins judges it once the controller answered.
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StartUpCase{"Older", "4711#0000C0FFEE.vkf", 0, 103200, "1.03200", 255, 0, 0},
                     StartUpCase{"OtherHardware", "other.vkf", 1, 105000, "Not loaded", 255, 0, 0},
                     StartUpCase{"Missing", nullptr, 0, 0, "Not loaded", 255, 0, 0}),
-    [](const testing::TestParamInfo<StartUpCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(UpdateFileTest, FileOfOtherHardwareOrMissingIsTakenButNotJudged)
 {
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"SameVersionIsNoDowngrade", 103300, true, true, 0xFA, {"Restoring parameters"}, true},
         QuestionCase{"DowngradeNeverRestores", 103200, true, true, 0xFA, {"Attention!"}, false},
         QuestionCase{"OlderThanAnInvalidFirmwareIsNoDowngrade", 103200, false, true, 0xFA, {"Restoring parameters"}, true}),
-    [](const testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(UpdateFileTest, UpdateWaitsForNoRunningCommand)
 {

@@ -1,5 +1,6 @@
 // Stopping: Abort on a line that keeps talking, Exit and the close box in
 // every phase of a job, and clicks that replace a worker still running.
+#include "case_name.h"
 #include "app_fixture.h"
 
 #include "stopwatch.h"
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ReplacingClickTest,
                          testing::Values(ReplacingClick{"Reconnect", &FrameProbe::m_buttonConnect, kReadText},
                                          ReplacingClick{"Read", &FrameProbe::m_buttonRead, kReadText},
                                          ReplacingClick{"Write", &FrameProbe::m_buttonWrite, kWrittenText}),
-                         [](const testing::TestParamInfo<ReplacingClick>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(AppTest, AWorkerThatCannotStartEndsAsAFailedConnect)
 {

@@ -1,5 +1,6 @@
 // Read and Write after a connect: what travels, what the window keeps, the
 // failures, and buttons pressed while a job runs.
+#include "case_name.h"
 #include "app_fixture.h"
 #include "record_bytes.h"
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Read Failed! Connect again!!\n"},
                       TransferFailure{"Write", escsim::kWriteEeprom, &FrameProbe::m_buttonWrite,
                                       "Write Failed! Connect again!!\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(AppTest, ARefusedWriteChangesNothingOnTheScreen)
 {

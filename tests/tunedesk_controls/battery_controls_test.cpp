@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "case_name.h"
 #include "controls_window.h"
 #include "sample_records.h"
 
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Choose(w.m_radioBoxPowerCut, 0);
                         Choose(w.m_radioBoxPowerCut, 2);
                     },
-                    [](W w) { return BatteryControls{true, false, true, true, true, true, true, true, w.m_radioBtnAccuCustom}; }}));
+                    [](W w) { return BatteryControls{true, false, true, true, true, true, true, true, w.m_radioBtnAccuCustom}; }}),
+    CaseName());
 
 // A custom battery's limit of 6 V or less is shown as cut-off "Off"; above,
 // the record's cut-off type is kept.

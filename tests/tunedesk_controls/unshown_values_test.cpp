@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "case_name.h"
 #include "controls_window.h"
 #include "modal_answers.h"
 #include "sample_records.h"
@@ -104,4 +105,4 @@ TEST_P(UnshownValueTest, TheUsersPickIsStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, UnshownValueTest, ::testing::ValuesIn(kUnshownValues),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());

@@ -1,5 +1,6 @@
 // File > Load in the window: a whole record fills the record and the controls
 // and enables Write; anything less leaves the window as it was.
+#include "case_name.h"
 #include "window_fixture.h"
 
 #include "ConfigFiles.h"
@@ -81,7 +82,7 @@ TEST_P(WholeRecordLoadTest, FillsTheRecordAndTheControlsAndEnablesWrite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WholeRecordLoadTest, ::testing::ValuesIn(kWholeRecordCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct PartialCase {
     const char* name;
@@ -140,7 +141,7 @@ TEST_P(PartialLoadTest, IsReportedAndLeavesTheWindowAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PartialLoadTest, ::testing::ValuesIn(kPartialCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(FileLoadTest, CancelOnlyEnablesThePages)
 {

@@ -1,5 +1,6 @@
 // File > Save in the window: the controls go into the record first, the name
 // picks the format, and a save that did not reach the disk whole is reported.
+#include "case_name.h"
 #include "window_fixture.h"
 
 #include "ConfigFiles.h"
@@ -75,7 +76,7 @@ TEST_P(SaveFormatTest, WritesTheRecordInTheFormatOfTheName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveFormatTest, ::testing::ValuesIn(kSaveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(FileSaveTest, CancelWritesNoFileButTheRecordHoldsTheControls)
 {

@@ -1,6 +1,7 @@
 // The local command files: "./read.ini" for a raw load of "conf_in.vkp",
 // between opening and reading the file; "./write.ini" after "conf_out.vkp"
 // was saved. The test scripts record every run in a log file.
+#include "case_name.h"
 #include "window_fixture.h"
 
 #include "ConfigFiles.h"
@@ -87,7 +88,7 @@ TEST_P(ReadCommandTest, RunsOnlyForARawConfIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ReadCommandTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The script changes the file it is run for: what the window loads shows
 // whether it ran after the file was opened and before it was read.
@@ -181,7 +182,7 @@ TEST_P(WriteCommandTest, RunsOnlyForConfOutOnceTheFileIsComplete)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WriteCommandTest, ::testing::ValuesIn(kWriteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(LocalCommandTest, WriteCommandDoesNotRunWhenNothingWasSaved)
 {

@@ -1,6 +1,7 @@
 // The throttle response in the main window: presets by mode, the run >= start
 // rule of the spins, the spin-up label and the calculator opened from the
 // window, answered while it is up.
+#include "case_name.h"
 #include "DialogSpinUpCalculator.h"
 #include "Velkor_ConfigMainFrame.h"
 #include "dialog_probe.h"
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PresetCase{"GliderSlow", 3, 0, {8, 17, 238}}, PresetCase{"MotorMiddle", 4, 1, {17, 35, 238}},
                     PresetCase{"F3AFast", 5, 2, {50, 100, 238}}, PresetCase{"FreeSlow", 6, 0, {8, 17, 238}},
                     PresetCase{"FreeFast", 6, 2, {50, 100, 238}}),
-    [](const testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(WindowSpinUpTest, PresetShowsItsSpinUpTime)
 {
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"GrowingStep", 1, 18000, {4, 45, 248}, 1000, "5.6 sec."},
                     LabelCase{"StartZeroDoublesTheTick", 1, 18000, {0, 8, 200}, 1000, "43.1 sec."},
                     LabelCase{"LongestRamp", 1, 18000, {1, 1, 0}, 1500, "150.0 sec."}),
-    [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- Start and run rule ------------------------------------------------------
 
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the step reaches only 32 before the ramp completes, below either run value
         SpinMove{"StartBelowRunLeavesRun", {35, 70, 248}, 0, 4, {4, 70, 248}, "5.6 sec."},
         SpinMove{"FadeOnlyEvaluates", {4, 45, 120}, 2, 248, {4, 45, 248}, "5.6 sec."}),
-    [](const testing::TestParamInfo<SpinMove>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- Calculator ----------------------------------------------------------------
 
@@ -316,6 +317,6 @@ INSTANTIATE_TEST_SUITE_P(
         CalculatorEnd{"CancelFromButton", false, 40, wxID_CANCEL, {1, 17, 200}, 0, false, nullptr},
         CalculatorEnd{"OkFromCustomized", true, 40, wxID_OK, {40, 40, 248}, 3, true, "2.5 sec."},
         CalculatorEnd{"CancelFromCustomized", true, 40, wxID_CANCEL, {1, 17, 200}, 3, true, nullptr}),
-    [](const testing::TestParamInfo<CalculatorEnd>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
