@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "tunedesk_window_fixture.h"
 
 #include "event_pump.h"
 

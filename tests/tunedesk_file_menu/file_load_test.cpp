@@ -1,7 +1,7 @@
 // File > Load in the window: a whole record fills the record and the controls
 // and enables Write; anything less leaves the window as it was.
 #include "case_name.h"
-#include "window_fixture.h"
+#include "tunedesk_window_fixture.h"
 
 #include "ConfigFiles.h"
 #include "ModePresets.h"

@@ -1,7 +1,7 @@
 // File > Save in the window: the controls go into the record first, the name
 // picks the format, and a save that did not reach the disk whole is reported.
 #include "case_name.h"
-#include "window_fixture.h"
+#include "tunedesk_window_fixture.h"
 
 #include "ConfigFiles.h"
 

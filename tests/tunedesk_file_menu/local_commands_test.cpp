@@ -2,7 +2,7 @@
 // between opening and reading the file; "./write.ini" after "conf_out.vkp"
 // was saved. The test scripts record every run in a log file.
 #include "case_name.h"
-#include "window_fixture.h"
+#include "tunedesk_window_fixture.h"
 
 #include "ConfigFiles.h"
 #include "LocalCommands.h"

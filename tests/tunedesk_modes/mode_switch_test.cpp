@@ -2,7 +2,7 @@
 // order, the preset written into the window's record, and where the radio box
 // ends up when a change is declined or refused.
 #include "case_name.h"
-#include "window_fixture.h"
+#include "tunedesk_window_fixture.h"
 
 #include "ModePresets.h"
 
