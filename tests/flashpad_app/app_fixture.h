@@ -8,6 +8,7 @@
 #include "modal_answers.h"
 #include "sim_controller.h"
 #include "temp_folder.h"
+#include "user_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,6 @@ protected:
     // The simulated controller in `state` and the window as after a connect to it.
     void StartConnected(const escsim::State& state = escsim::DefaultState());
 
-    void Click(wxWindow* button);
     // As File > Load's dialog answered OK with this file (a GTK file dialog
     // that is never shown gives no path).
     void LoadThroughTheDialog(const std::string& path);

@@ -272,11 +272,11 @@ TEST_F(FlashpadAppTest, AbortWhileWaitingForTheController)
     state.settings.powerOnDelayMs = -1;  // never answers
     StartController(state);
     OpenWindow();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return Log() == "Waiting for target, please apply or cycle power\n"; }));
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");
 
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
     EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), "No Update File!");
     ASSERT_TRUE(Settle());
@@ -294,11 +294,11 @@ TEST_F(FlashpadAppTest, ResultOfAnEarlierConnectIsIgnored)
                                                            reinterpret_cast<uint8_t*>(&rate) + 4),
                                                      800));
     OpenWindow();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return Log() == "connecting... please wait...\n"; }));
     EXPECT_TRUE(frame->IsWorkerRunning());
 
-    Click(frame->m_buttonConnect);  // the window counts as idle: a new connect
+    Press(frame->m_buttonConnect);  // the window counts as idle: a new connect
     ASSERT_TRUE(Settle());
 
     EXPECT_EQ(Log(), kConnectedUnticked);

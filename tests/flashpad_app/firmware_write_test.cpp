@@ -33,7 +33,7 @@ protected:
 
     void UpdateAndSettle()
     {
-        Click(frame->m_buttonUpdate);
+        Press(frame->m_buttonUpdate);
         ASSERT_TRUE(Settle(300, 60000));
     }
 
@@ -104,7 +104,7 @@ TEST_F(FirmwareWriteTest, QuitAnsweredNoLeavesTheNextWriteAlone)
     frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), image), false);
     frame->m_buttonUpdate->Enable();
     boxes->Answer(wxID_NO);
-    Click(frame->m_buttonQuit);
+    Press(frame->m_buttonQuit);
     UpdateAndSettle();
 
     EXPECT_EQ(frame->m_result.load(), WriteMemoryOk);
@@ -288,10 +288,10 @@ TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
     StartConnected();
     sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 800));
     frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(6244)), false);
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; })) << Log();
 
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     EXPECT_EQ(gAbortWorkerThread.load(), 1);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");  // until the write has ended
     ASSERT_TRUE(Settle(300, 60000));
@@ -312,7 +312,7 @@ TEST_F(FirmwareWriteTest, ChoicesDuringTheWriteDoNotReachIt)
     sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 800));
     const std::string image = PatternImage(6244, 1);
     frame->SetFilePath(WriteUpdateFile("first.vkf", FittingHeader(105000), image), false);
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; })) << Log();
 
     wxCommandEvent load(wxEVT_MENU, frame->m_menuItemLoad->GetId());
@@ -321,7 +321,7 @@ TEST_F(FirmwareWriteTest, ChoicesDuringTheWriteDoNotReachIt)
     FW_Header_tag old = FittingHeader(100000);
     frame->SetFilePath(WriteUpdateFile("second.vkf", old, PatternImage(3000, 2), true), false);
     frame->m_buttonUpdate->Enable();
-    Click(frame->m_buttonUpdate);  // refused while the write runs
+    Press(frame->m_buttonUpdate);  // refused while the write runs
     ASSERT_TRUE(Settle(300, 60000));
 
     EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), image);

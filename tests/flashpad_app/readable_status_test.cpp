@@ -51,7 +51,7 @@ public:
     {
         ConnectAndChooseANewerFile();
         frame->m_buttonUpdate->Enable();  // as the file dialog does when connected
-        Click(frame->m_buttonUpdate);
+        Press(frame->m_buttonUpdate);
         ASSERT_TRUE(Settle(300, 60000));
     }
     void ConnectAndFailTheUpdate()

@@ -170,7 +170,7 @@ TEST_F(UpdateFileTest, ConnectForgetsTheChosenFile)
 {
     OpenWindow();  // no "comm.cfg": the connect fails at once
     frame->SetFilePath(WriteUpdateFile("a.vkf", FittingHeader(105000), "image"), false);
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), "No Update File!");
     EXPECT_FALSE(frame->m_fileSelected);
     EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
@@ -187,7 +187,7 @@ TEST_F(UpdateFileTest, UpdateRefusesAFileForAnotherController)
     frame->SetFilePath(WriteUpdateFile("x.vkf", otherSerial, "image"), false);
     EXPECT_EQ(frame->m_textCtrlUpdateVersion->GetValue(), "1.05000");  // judged by identifier only
 
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].message,
               "The selected firmware does not fit to the connected hardware!\nUpdate will not be proceeded\nPlease check "
@@ -204,7 +204,7 @@ TEST_F(UpdateFileTest, DowngradeAnsweredNoStartsNothing)
     PretendConnected(103300);
     frame->SetFilePath(WriteUpdateFile("old.vkf", FittingHeader(103200), "image"), false);
     boxes->Answer(wxID_NO);
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].message, "Do you really want to downgrade your actual firmware?");
     EXPECT_EQ(boxes->Shown()[0].caption, "Attention!");
@@ -241,7 +241,7 @@ TEST_P(UpdateQuestions, BeforeTheWrite)
     frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(c.fileVersion), "image"), false);
     frame->m_restoreParams = true;  // left over from an earlier update
 
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     EXPECT_EQ(frame->m_restoreParams, c.restore);
     std::vector<wxString> expected(c.captions.begin(), c.captions.end());
     EXPECT_EQ(Captions(), expected);
@@ -271,15 +271,15 @@ TEST_F(UpdateFileTest, UpdateWaitsForNoRunningCommand)
     StartController(state);
     OpenWindow();
     PretendConnected();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return frame->m_cmd == 1; }));
     frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), "image"), false);
 
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     EXPECT_EQ(frame->m_cmd.load(), 1);  // still the connect
     EXPECT_TRUE(boxes->Shown().empty());
 
-    Click(frame->m_buttonConnect);  // abort
+    Press(frame->m_buttonConnect);  // abort
     ASSERT_TRUE(Settle());
     for (uint8_t byte : sim->ReceivedBytes())
         EXPECT_EQ(byte, escsim::kLogin);  // nothing but the login tries

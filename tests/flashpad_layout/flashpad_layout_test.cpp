@@ -3,6 +3,7 @@
 #include "code.h"
 #include "event_pump.h"
 #include "sizer_outline.h"
+#include "user_actions.h"
 
 #include <gtest/gtest.h>
 #include <wx/statbox.h>
@@ -402,14 +403,6 @@ bool PickMenuItem(LayoutProbe& frame, const MenuCase& c)
     return frame.m_menubar->GetMenu(c.menu)->SendEvent(ItemOf(frame, c)->GetId());
 }
 
-// Sends the event the toolkit sends when the user clicks the button.
-bool ClickButton(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    return button->HandleWindowEvent(event);
-}
-
 struct ButtonCase {
     std::function<wxButton*(LayoutProbe&)> get;
     const char* handler;
@@ -443,7 +436,7 @@ TEST_F(HandlerTest, EachButtonReachesItsOwnHandlerOnce)
         SCOPED_TRACE(c.handler);
         frame->calls.clear();
         frame->skippedByLayout.clear();
-        ClickButton(c.get(*frame));
+        Press(c.get(*frame));
         EXPECT_EQ(frame->calls, std::vector<std::string>{c.handler});
         EXPECT_EQ(frame->skippedByLayout, std::vector<bool>{true});
     }
@@ -467,7 +460,7 @@ TEST_F(LayoutTest, WithoutOverridesEveryEventIsLeftUnhandled)
     }
     for (const auto& c : Buttons()) {
         SCOPED_TRACE(c.handler);
-        EXPECT_FALSE(ClickButton(c.get(*frame)));
+        EXPECT_FALSE(Press(c.get(*frame)));
     }
 }
 

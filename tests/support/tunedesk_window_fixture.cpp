@@ -1,6 +1,7 @@
 #include "tunedesk_window_fixture.h"
 
 #include "event_pump.h"
+#include "user_actions.h"
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -61,12 +62,7 @@ void WindowTest::ShowRecord(const EEConfig_tag& record)
 
 void WindowTest::ChooseMode(int item)
 {
-    wxRadioBox* box = window->m_radioBoxModeSetting;
-    box->SetSelection(item);
-    wxCommandEvent event(wxEVT_RADIOBOX, box->GetId());
-    event.SetInt(item);
-    event.SetEventObject(box);
-    box->GetEventHandler()->ProcessEvent(event);
+    Choose(window->m_radioBoxModeSetting, item);
 }
 
 void WindowTest::ChooseFileNext(const std::string& path, std::function<void()> afterChoosing)

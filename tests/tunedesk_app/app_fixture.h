@@ -8,6 +8,7 @@
 #include "modal_answers.h"
 #include "sim_controller.h"
 #include "temp_folder.h"
+#include "user_actions.h"
 
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
@@ -66,17 +67,6 @@ public:
 protected:
     bool LaunchWorker() override { return !refuseWorkers && Velkor_ConfigMainFrame::LaunchWorker(); }
 };
-
-// Presses a button as the user would; a disabled button cannot be pressed.
-inline void Click(wxButton* button)
-{
-    ASSERT_TRUE(button->IsEnabled()) << button->GetLabel();
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-inline std::string Text(wxTextCtrl* text) { return text->GetValue().ToStdString(); }
 
 const wxColour kYellow(255, 255, 0);
 const wxColour kGreen(0, 255, 0);

@@ -3,9 +3,9 @@
 // control raises when the user changes it.
 #pragma once
 
-#include <memory>
-
 #include "Velkor_ConfigMainFrame.h"
+#include "user_actions.h"
+#include "window_ptr.h"
 
 class ControlsWindow : public Velkor_ConfigMainFrame {
 public:
@@ -76,20 +76,5 @@ public:
     using MainFrame::m_textCtrlTempAmpMin;
 };
 
-// A window that the toolkit destroys when the test ends.
-struct WindowDeleter {
-    void operator()(wxWindow* w) const { w->Destroy(); }
-};
-using WindowPtr = std::unique_ptr<ControlsWindow, WindowDeleter>;
+using WindowPtr = OwnedWindow<ControlsWindow>;
 WindowPtr MakeWindow();
-
-// The user's actions.
-void Select(wxRadioButton* button);
-void Tick(wxCheckBox* box, bool ticked);
-void Choose(wxRadioBox* box, int item);
-void Choose(wxChoice* choice, int item);
-void Spin(wxSpinCtrl* spin, int value);
-void Press(wxButton* button);
-
-// The text of a text control, as UTF-8.
-std::string Text(const wxTextCtrl* text);

@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CalculatorDialogTest, ButtonsEndTheModalLoop)
 {
     struct { const char* name; std::function<void()> act; int code; } cases[] = {
-        {"OK", [this] { ClickButton(c.ok); }, 5100},
-        {"cancel", [this] { ClickButton(c.cancel); }, 5101},
+        {"OK", [this] { Press(c.ok); }, 5100},
+        {"cancel", [this] { Press(c.cancel); }, 5101},
         {"close", [this] { dialog->Close(); }, 5101},
     };
     for (const auto& k : cases) {

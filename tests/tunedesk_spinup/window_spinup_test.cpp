@@ -87,23 +87,7 @@ protected:
     }
 
     // The user picks an entry of the throttle-response choice.
-    void Choose(int entry)
-    {
-        frame->m_choiceThrResp->SetSelection(entry);
-        wxCommandEvent event(wxEVT_CHOICE, frame->m_choiceThrResp->GetId());
-        event.SetEventObject(frame->m_choiceThrResp);
-        event.SetInt(entry);
-        frame->m_choiceThrResp->HandleWindowEvent(event);
-    }
-    // The user types a new value into a spin.
-    void Spin(wxSpinCtrl* spin, int value)
-    {
-        spin->SetValue(value);
-        wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-        event.SetEventObject(spin);
-        event.SetPosition(value);
-        spin->HandleWindowEvent(event);
-    }
+    void ChooseResponse(int entry) { Choose(frame->m_choiceThrResp, entry); }
 
     AssertsFailTest asserts;
     ModalAnswers answers;
@@ -130,7 +114,7 @@ TEST_P(ThrottlePresetChoice, SetsTheSpinsAndLocksThem)
     for (wxWindow* control : frame->CustomControls())
         control->Enable(true);
 
-    Choose(c.choice);
+    ChooseResponse(c.choice);
     EXPECT_EQ(Spins(), c.expected);
     EXPECT_TRUE(CustomControlsEnabled(false));
     EXPECT_NE(Label(), "-");
@@ -153,7 +137,7 @@ TEST_F(WindowSpinUpTest, PresetShowsItsSpinUpTime)
     frame->m_radioBoxModeSetting->SetSelection(1);
     frame->m_radioBoxRpm->SetSelection(1);
     frame->m_spinCtrlStRange->SetValue(1000);
-    Choose(2);
+    ChooseResponse(2);
     EXPECT_EQ(Label(), "5.6 sec.");
 }
 
@@ -258,7 +242,7 @@ TEST_F(WindowSpinUpTest, CalculatorOpensWithTheWindowsValues)
         EXPECT_FALSE(dialog->GetGovMode());
         return static_cast<int>(wxID_CANCEL);
     };
-    ClickButton(frame->m_buttonShowSpinUp);
+    Press(frame->m_buttonShowSpinUp);
     EXPECT_TRUE(seen);
 }
 
@@ -283,7 +267,7 @@ TEST_P(CalculatorEnds, OkTakesTheSliders)
     frame->m_radioBoxModeSetting->SetSelection(1);
     frame->m_radioBoxRpm->SetSelection(1);
     frame->m_spinCtrlStRange->SetValue(1000);
-    Choose(0);  // "Slow": 1, 17, 200
+    ChooseResponse(0);  // "Slow": 1, 17, 200
     ASSERT_EQ(Spins(), (Response{1, 17, 200}));
     const std::string slowLabel = Label();
 
@@ -298,9 +282,9 @@ TEST_P(CalculatorEnds, OkTakesTheSliders)
         return e.code;
     };
     if (e.viaCustomized)
-        Choose(3);
+        ChooseResponse(3);
     else
-        ClickButton(frame->m_buttonShowSpinUp);
+        Press(frame->m_buttonShowSpinUp);
 
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Spins(), e.spinsAfter);
