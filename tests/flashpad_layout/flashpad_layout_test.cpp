@@ -1,7 +1,7 @@
 // The updater's window layout: every control and menu item as the user meets
 // it, the eight handler connections, and the geometry the sizers produce.
-#include "code.h"
 #include "event_pump.h"
+#include "flashpad_probe.h"
 #include "sizer_outline.h"
 #include "user_actions.h"
 
@@ -20,34 +20,12 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
     ADD_FAILURE() << "toolkit assertion at " << file << ":" << line << " in " << func << ": " << cond << " " << msg;
 }
 
-class LayoutProbe : public MainFrame {
+class LayoutProbe : public MainFrameMembers<MainFrame> {
 public:
     LayoutProbe()
-        : MainFrame(nullptr, wxID_ANY, "FW-Updater", wxDefaultPosition, wxSize(-1, -1), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
+        : MainFrameMembers(nullptr, wxID_ANY, "FW-Updater", wxDefaultPosition, wxSize(-1, -1), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
     {
     }
-    using MainFrame::m_buttonConnect;
-    using MainFrame::m_buttonQuit;
-    using MainFrame::m_buttonUpdate;
-    using MainFrame::m_checkBoxSaveConfig;
-    using MainFrame::m_gaugeProgress;
-    using MainFrame::m_menubar;
-    using MainFrame::m_menuConfig;
-    using MainFrame::m_menuFile;
-    using MainFrame::m_menuHelp;
-    using MainFrame::m_menuItemLoad;
-    using MainFrame::m_panelLogo;
-    using MainFrame::m_panelMain;
-    using MainFrame::m_sizerInfo;
-    using MainFrame::m_staticTextActualVersion;
-    using MainFrame::m_staticTextType;
-    using MainFrame::m_staticTextUpdateVersion;
-    using MainFrame::m_textCtrlActualVersion;
-    using MainFrame::m_textCtrlFileName;
-    using MainFrame::m_textCtrlProgress;
-    using MainFrame::m_textCtrlSerialNumber;
-    using MainFrame::m_textCtrlType;
-    using MainFrame::m_textCtrlUpdateVersion;
 };
 
 // Records which handler an event reached, and whether the layout's own body

@@ -41,7 +41,7 @@ bool SameRecord(const EEConfig_tag& a, const EEConfig_tag& b)
 
 WindowTest::WindowTest()
 {
-    window = new TestWindow(nullptr);
+    window = new TunedeskProbe;
     window->Show();
     PumpEvents();
 }
@@ -55,8 +55,7 @@ WindowTest::~WindowTest()
 
 void WindowTest::ShowRecord(const EEConfig_tag& record)
 {
-    window->m_config = record;
-    window->CopyValuesToWidgets();
+    window->ShowRecord(record);
     answers.Clear();
 }
 

@@ -2,7 +2,7 @@
 // dialog answered by the test.
 #pragma once
 
-#include "Velkor_ConfigMainFrame.h"
+#include "tunedesk_probe.h"
 #include "modal_answers.h"
 #include "record_bytes.h"
 #include "temp_folder.h"
@@ -10,21 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
-// Opens the window's state to the tests.
-class TestWindow : public Velkor_ConfigMainFrame {
-public:
-    using Velkor_ConfigMainFrame::Velkor_ConfigMainFrame;
-    using Velkor_ConfigMainFrame::m_config;
-    using Velkor_ConfigMainFrame::m_modeIndex;
-    using Velkor_ConfigMainFrame::m_radioBoxModeSetting;
-    using Velkor_ConfigMainFrame::m_buttonWrite;
-    using Velkor_ConfigMainFrame::m_spinCtrlStZero;
-    using Velkor_ConfigMainFrame::m_panelGeneral;
-    using Velkor_ConfigMainFrame::m_panelAdvanced;
-    using Velkor_ConfigMainFrame::m_panelLog;
-    using Velkor_ConfigMainFrame::m_panelSpecial;
-};
 
 // A record as a connect would bring it: valid marker byte and stick range, the
 // record marker set, the given mode.
@@ -58,7 +43,7 @@ protected:
 
     TempWorkingFolder folder;
     ModalAnswers answers;
-    TestWindow* window = nullptr;
+    TunedeskProbe* window = nullptr;
     // Title, wildcard and style of the last file dialog.
     wxString fileDialogTitle;
     wxString fileDialogWildcard;

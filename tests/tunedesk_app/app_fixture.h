@@ -3,11 +3,11 @@
 #pragma once
 
 #include "ComThread.h"
-#include "Velkor_ConfigMainFrame.h"
 #include "event_pump.h"
 #include "modal_answers.h"
 #include "sim_controller.h"
 #include "temp_folder.h"
+#include "tunedesk_probe.h"
 #include "user_actions.h"
 
 #include <gtest/gtest.h>
@@ -17,56 +17,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-
-// Reaches the window's controls and state as the tests need them.
-class FrameProbe : public Velkor_ConfigMainFrame {
-public:
-    FrameProbe() : Velkor_ConfigMainFrame(nullptr) {}
-
-    using MainFrame::m_buttonConnect;
-    using MainFrame::m_buttonRead;
-    using MainFrame::m_buttonWrite;
-    using MainFrame::m_checkBoxUserView;
-    using MainFrame::m_gaugeProgress;
-    using MainFrame::m_panelAdvanced;
-    using MainFrame::m_panelGeneral;
-    using MainFrame::m_panelLog;
-    using MainFrame::m_panelSpecial;
-    using MainFrame::m_spinCtrlId1;
-    using MainFrame::m_spinCtrlPpmPeriod;
-    using MainFrame::m_textCtrlBatteryLows;
-    using MainFrame::m_textCtrlConnection;
-    using MainFrame::m_textCtrlFwVersion;
-    using MainFrame::m_textCtrlSerialNr;
-    using MainFrame::m_textCtrlState;
-    using MainFrame::m_textCtrlType;
-    using Velkor_ConfigMainFrame::m_baudRate;
-    using Velkor_ConfigMainFrame::m_config;
-    using Velkor_ConfigMainFrame::m_connected;
-    using Velkor_ConfigMainFrame::m_fwHeader;
-    using Velkor_ConfigMainFrame::m_gaugePercent;
-    using Velkor_ConfigMainFrame::m_hwHeader;
-    using Velkor_ConfigMainFrame::m_jobNumber;
-    using Velkor_ConfigMainFrame::m_logo;
-    using Velkor_ConfigMainFrame::m_presets;
-    using Velkor_ConfigMainFrame::m_typeText;
-    using RThread::IsWorkerRunning;
-
-    void ChooseMenu(void (Velkor_ConfigMainFrame::*handler)(wxCommandEvent&))
-    {
-        wxCommandEvent event(wxEVT_MENU);
-        (this->*handler)(event);
-    }
-    using Velkor_ConfigMainFrame::OnMenuAbout;
-    using Velkor_ConfigMainFrame::OnMenuConnection;
-    using Velkor_ConfigMainFrame::OnMenuExitClicked;
-
-    // Refuses new worker threads, as a system out of resources would.
-    bool refuseWorkers = false;
-
-protected:
-    bool LaunchWorker() override { return !refuseWorkers && Velkor_ConfigMainFrame::LaunchWorker(); }
-};
 
 const wxColour kYellow(255, 255, 0);
 const wxColour kGreen(0, 255, 0);
@@ -102,7 +52,7 @@ protected:
 
     void OpenWindow()
     {
-        frame = new FrameProbe();
+        frame = new TunedeskProbe();
         frameRef = frame;
         frame->Show();
         PumpEvents();
@@ -147,7 +97,7 @@ protected:
     TempWorkingFolder folder;
     std::unique_ptr<escsim::SimController> sim;
     ModalAnswers answers;
-    FrameProbe* frame = nullptr;
+    TunedeskProbe* frame = nullptr;
     wxWeakRef<wxWindow> frameRef;
 
 private:

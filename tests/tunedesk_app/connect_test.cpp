@@ -159,7 +159,7 @@ TEST_F(AppTest, ExitAnsweredNoStopsAWaitingConnectAndKeepsTheWindow)
     Click(frame->m_buttonConnect);
     ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
     answers.Answer(wxID_NO);
-    frame->ChooseMenu(&FrameProbe::OnMenuExitClicked);
+    frame->ChooseMenu(&TunedeskProbe::OnMenuExitClicked);
 
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(answers.Shown()[0].message, "Do you really want to Exit?");
@@ -186,6 +186,6 @@ TEST_F(AppTest, ExitAnsweredYesClosesTheWindowAlsoDuringALoginWait)
     Click(frame->m_buttonConnect);
     ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
     answers.Answer(wxID_YES);
-    frame->ChooseMenu(&FrameProbe::OnMenuExitClicked);
+    frame->ChooseMenu(&TunedeskProbe::OnMenuExitClicked);
     EXPECT_TRUE(PumpUntil([&] { return Closed(); }, std::chrono::seconds(10)));
 }

@@ -116,7 +116,7 @@ TEST_F(AppTest, WriteDuringAReconnectSendsTheEditsNotTheReconnectsRecord)
 struct TransferFailure {
     const char* name;
     uint8_t command;
-    wxButton* FrameProbe::*button;
+    wxButton* TunedeskProbe::*button;
     const char* text;
 };
 
@@ -152,9 +152,9 @@ TEST_P(TransferFailureTest, ClosesPagesAndButtonsUntilTheNextConnect)
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, TransferFailureTest,
-    ::testing::Values(TransferFailure{"Read", escsim::kReadEeprom, &FrameProbe::m_buttonRead,
+    ::testing::Values(TransferFailure{"Read", escsim::kReadEeprom, &TunedeskProbe::m_buttonRead,
                                       "Read Failed! Connect again!!\n"},
-                      TransferFailure{"Write", escsim::kWriteEeprom, &FrameProbe::m_buttonWrite,
+                      TransferFailure{"Write", escsim::kWriteEeprom, &TunedeskProbe::m_buttonWrite,
                                       "Write Failed! Connect again!!\n"}),
     CaseName());
 

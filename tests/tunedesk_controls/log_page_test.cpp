@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<wxTextCtrl*> FailCounterTexts(const ControlsWindow& w)
+std::vector<wxTextCtrl*> FailCounterTexts(const TunedeskProbe& w)
 {
     return {w.m_textCtrlRxFails, w.m_textCtrlOvertemps, w.m_textCtrlOvercurrents, w.m_textCtrlResets,
             w.m_textCtrlBatteryLows};

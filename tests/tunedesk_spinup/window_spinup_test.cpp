@@ -3,10 +3,10 @@
 // window, answered while it is up.
 #include "case_name.h"
 #include "DialogSpinUpCalculator.h"
-#include "Velkor_ConfigMainFrame.h"
 #include "dialog_probe.h"
 #include "event_pump.h"
 #include "modal_answers.h"
+#include "tunedesk_probe.h"
 
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
@@ -16,29 +16,11 @@
 
 namespace {
 
-class SpinUpFrame : public Velkor_ConfigMainFrame {
-public:
-    SpinUpFrame() : Velkor_ConfigMainFrame(nullptr) {}
-
-    using MainFrame::m_buttonShowSpinUp;
-    using MainFrame::m_choiceThrResp;
-    using MainFrame::m_radioBoxModeSetting;
-    using MainFrame::m_radioBoxRpm;
-    using MainFrame::m_spinCtrlPpmPeriod;
-    using MainFrame::m_spinCtrlStRange;
-    using MainFrame::m_spinCtrlThrottleRespExpo;
-    using MainFrame::m_spinCtrlThrottleRespRun;
-    using MainFrame::m_spinCtrlThrRespStart;
-    using MainFrame::m_staticTextThrottleRespExpo;
-    using MainFrame::m_staticTextThrottleRespRun;
-    using MainFrame::m_staticTextThrRespStart;
-
-    std::vector<wxWindow*> CustomControls() const
-    {
-        return {m_staticTextThrRespStart,     m_spinCtrlThrRespStart,     m_staticTextThrottleRespRun,
-                m_spinCtrlThrottleRespRun,    m_staticTextThrottleRespExpo, m_spinCtrlThrottleRespExpo};
-    }
-};
+std::vector<wxWindow*> CustomControls(const TunedeskProbe& f)
+{
+    return {f.m_staticTextThrRespStart,     f.m_spinCtrlThrRespStart,     f.m_staticTextThrottleRespRun,
+            f.m_spinCtrlThrottleRespRun,    f.m_staticTextThrottleRespExpo, f.m_spinCtrlThrottleRespExpo};
+}
 
 struct Response {
     int start, run, fade;
@@ -54,7 +36,7 @@ class WindowSpinUpTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        frame = new SpinUpFrame;
+        frame = new TunedeskProbe;
         frameRef = frame;
         frame->Show();
         PumpEvents();
@@ -80,7 +62,7 @@ protected:
     std::string Label() const { return frame->m_buttonShowSpinUp->GetLabel().ToStdString(); }
     bool CustomControlsEnabled(bool enabled) const
     {
-        for (wxWindow* control : frame->CustomControls())
+        for (wxWindow* control : CustomControls(*frame))
             if (control->IsThisEnabled() != enabled)  // the pages wait for a connect
                 return false;
         return true;
@@ -91,7 +73,7 @@ protected:
 
     AssertsFailTest asserts;
     ModalAnswers answers;
-    SpinUpFrame* frame = nullptr;
+    TunedeskProbe* frame = nullptr;
     wxWeakRef<wxWindow> frameRef;
 };
 
@@ -111,7 +93,7 @@ TEST_P(ThrottlePresetChoice, SetsTheSpinsAndLocksThem)
     const PresetCase& c = GetParam();
     frame->m_radioBoxModeSetting->SetSelection(c.mode);
     // Unlocked first, as after "Customized".
-    for (wxWindow* control : frame->CustomControls())
+    for (wxWindow* control : CustomControls(*frame))
         control->Enable(true);
 
     ChooseResponse(c.choice);
