@@ -5,20 +5,12 @@
 #include "tunedesk_probe.h"
 #include "modal_answers.h"
 #include "record_bytes.h"
+#include "sample_records.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-// A record as a connect would bring it: valid marker byte and stick range, the
-// record marker set, the given mode.
-EEConfig_tag PlausibleRecord(uint8_t programmedMode);
-// A record whose bytes all differ from PlausibleRecord's where it matters for
-// telling two loads apart.
-EEConfig_tag OtherRecord();
-
-bool SameRecord(const EEConfig_tag& a, const EEConfig_tag& b);
 
 class WindowTest : public ::testing::Test {
 protected:
