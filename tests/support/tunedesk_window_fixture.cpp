@@ -31,16 +31,21 @@ void WindowTest::ChooseMode(int item)
     Choose(window->m_radioBoxModeSetting, item);
 }
 
+void WindowTest::NoteFileDialog(const wxFileDialog& files)
+{
+    ++fileDialogs;
+    fileDialogTitle = files.GetMessage();
+    fileDialogWildcard = files.GetWildcard();
+    fileDialogStyle = files.GetWindowStyle();
+}
+
 void WindowTest::ChooseFileNext(const std::string& path, std::function<void()> afterChoosing)
 {
     answers.onDialog = [this, path, afterChoosing](wxDialog* dialog) {
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files)
             return -1;
-        ++fileDialogs;
-        fileDialogTitle = files->GetMessage();
-        fileDialogWildcard = files->GetWildcard();
-        fileDialogStyle = files->GetWindowStyle();
+        NoteFileDialog(*files);
         // The toolkit's chooser takes the path over asynchronously.
         const wxString wanted = wxString::FromUTF8(path);
         files->SetPath(wanted);
@@ -58,10 +63,7 @@ void WindowTest::CancelFileNext()
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files)
             return -1;
-        ++fileDialogs;
-        fileDialogTitle = files->GetMessage();
-        fileDialogWildcard = files->GetWildcard();
-        fileDialogStyle = files->GetWindowStyle();
+        NoteFileDialog(*files);
         return int(wxID_CANCEL);
     };
 }

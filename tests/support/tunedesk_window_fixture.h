@@ -9,6 +9,7 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
 
 #include <string>
 
@@ -41,4 +42,7 @@ protected:
     wxString fileDialogWildcard;
     long fileDialogStyle = 0;
     int fileDialogs = 0;
+
+private:
+    void NoteFileDialog(const wxFileDialog& files);
 };

@@ -76,6 +76,17 @@ protected:
         ASSERT_TRUE(WaitForState(kParametersRead)) << State();
     }
 
+    // A controller that stays off, and a connect that waits for it at the login.
+    void ConnectToAControllerStillOff()
+    {
+        escsim::State state = escsim::DefaultState();
+        state.settings.powerOnDelayMs = -1;
+        StartController(state);
+        OpenWindow();
+        Click(frame->m_buttonConnect);
+        ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
+    }
+
     // The controller stops at its next `command` byte until Release().
     void HoldAt(uint8_t command)
     {
