@@ -31,6 +31,18 @@ void WindowTest::ChooseMode(int item)
     Choose(window->m_radioBoxModeSetting, item);
 }
 
+void WindowTest::Load()
+{
+    wxCommandEvent unused;
+    window->FileOpen(unused);
+}
+
+void WindowTest::Save()
+{
+    wxCommandEvent unused;
+    window->FileSave(unused);
+}
+
 void WindowTest::NoteFileDialog(const wxFileDialog& files)
 {
     ++fileDialogs;

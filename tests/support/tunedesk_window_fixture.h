@@ -23,6 +23,9 @@ protected:
 
     // The user picks `item` in the "Mode Setting" radio box.
     void ChooseMode(int item);
+    // File > Load and File > Save, as the menu runs them.
+    void Load();
+    void Save();
 
     // The next file dialog confirms `path`; `afterChoosing` runs once the
     // dialog holds the path, before the dialog returns.

@@ -22,12 +22,6 @@ protected:
         before = window->m_config;
     }
 
-    void Load()
-    {
-        wxCommandEvent unused;
-        window->FileOpen(unused);
-    }
-
     // Nothing of the file reached the record or the controls.
     void ExpectWindowUntouched()
     {
@@ -46,7 +40,6 @@ struct LoadCase {
     ConfigFileFormat format;
 };
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
-
 
 class WholeRecordLoadTest : public FileLoadTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -89,7 +82,6 @@ struct PartialCase {
     std::string content;
 };
 void PrintTo(const PartialCase& c, std::ostream* os) { *os << c.name; }
-
 
 class PartialLoadTest : public FileLoadTest, public ::testing::WithParamInterface<PartialCase> {};
 

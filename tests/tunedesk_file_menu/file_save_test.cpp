@@ -20,12 +20,6 @@ class FileSaveTest : public WindowTest {
 protected:
     FileSaveTest() { ShowRecord(PlausibleRecord(0x74)); }
 
-    void Save()
-    {
-        wxCommandEvent unused;
-        window->FileSave(unused);
-    }
-
     // What a save of the window's record in this format holds.
     std::string Expected(ConfigFileFormat format)
     {
@@ -46,7 +40,6 @@ struct SaveCase {
     ConfigFileFormat format;
 };
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
-
 
 class SaveFormatTest : public FileSaveTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -120,8 +113,7 @@ TEST_F(FileSaveTest, ValuesNoControlShowsSurviveLoadAndSave)
     newer.DisableGovMode = 3;
     WriteWholeFile(folder.File("newer.vkp"), StringOf(newer));
     ChooseFileNext(folder.File("newer.vkp"));
-    wxCommandEvent unused;
-    window->FileOpen(unused);
+    Load();
     ChooseFileNext(folder.File("again.vkp"));
     Save();
 

@@ -34,18 +34,6 @@ protected:
         std::fclose(file);
     }
 
-    void Load()
-    {
-        wxCommandEvent unused;
-        window->FileOpen(unused);
-    }
-
-    void Save()
-    {
-        wxCommandEvent unused;
-        window->FileSave(unused);
-    }
-
     std::string Runs(const char* log) { return ReadWholeFile(folder.File(log)); }
 };
 
@@ -57,7 +45,6 @@ struct ReadCase {
     bool runs;
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
 
 class ReadCommandTest : public LocalCommandTest, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -151,7 +138,6 @@ struct WriteCase {
     bool runs;
 };
 void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
-
 
 class WriteCommandTest : public LocalCommandTest, public ::testing::WithParamInterface<WriteCase> {};
 
