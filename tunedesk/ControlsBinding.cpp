@@ -1,30 +1,9 @@
 #include "ControlsBinding.h"
 
+#include "ControlTable.h"
 #include "Velkor_ConfigMainFrame.h"
 
 namespace {
-
-template <typename Value, typename Control>
-struct Bound {
-    const char* name;
-    Value ControlValues::*value;
-    Control* control;
-};
-
-// One enabled state shared by a group of controls; the first one is read.
-struct BoundEnabled {
-    const char* name;
-    bool ControlValues::*value;
-    std::vector<wxWindow*> windows;
-};
-
-// A hundredths spin whose lower end follows its integer part.
-struct BoundHundredths {
-    const char* name;
-    int ControlValues::*value;
-    int ControlValues::*rangeMin;
-    wxSpinCtrl* control;
-};
 
 wxString FromUtf8(const std::string& text)
 {
@@ -44,24 +23,6 @@ bool OwnEnabledState(const wxWindow* window)
 }
 
 } // namespace
-
-// Which control holds which value. A friend of the window, so that it may name
-// the window's controls.
-struct ControlTable {
-    explicit ControlTable(const Velkor_ConfigMainFrame& f);
-
-    std::vector<Bound<std::string, wxTextCtrl>> texts;
-    std::vector<Bound<std::string, wxStaticText>> labels;
-    std::vector<Bound<int, wxSpinCtrl>> spins;
-    std::vector<BoundHundredths> hundredths;
-    std::vector<Bound<int, wxSlider>> sliders;
-    std::vector<Bound<int, wxChoice>> choices;
-    std::vector<Bound<int, wxRadioBox>> radioBoxes;
-    std::vector<Bound<bool, wxCheckBox>> checkBoxes;
-    std::vector<BoundEnabled> enabled;
-    // The "Accu type" buttons by the battery type each stands for.
-    std::vector<std::pair<AccuType, wxRadioButton*>> accuButtons;
-};
 
 ControlTable::ControlTable(const Velkor_ConfigMainFrame& f)
 {
@@ -275,33 +236,4 @@ void WriteControls(Velkor_ConfigMainFrame& frame, const ControlValues& before, c
         for (const auto& [type, button] : t.accuButtons)
             if (type == after.accuType)
                 button->SetValue(true);
-}
-
-std::vector<std::string> DifferingControlValues(const Velkor_ConfigMainFrame& frame, const ControlValues& a,
-                                                const ControlValues& b)
-{
-    const ControlTable t(frame);
-    std::vector<std::string> names;
-    auto compare = [&](const auto& bindings) {
-        for (const auto& bound : bindings)
-            if (a.*bound.value != b.*bound.value)
-                names.push_back(bound.name);
-    };
-    compare(t.texts);
-    compare(t.labels);
-    compare(t.spins);
-    compare(t.sliders);
-    compare(t.choices);
-    compare(t.radioBoxes);
-    compare(t.checkBoxes);
-    compare(t.enabled);
-    for (const auto& h : t.hundredths) {
-        if (a.*h.value != b.*h.value)
-            names.push_back(h.name);
-        if (a.*h.rangeMin != b.*h.rangeMin)
-            names.push_back(std::string(h.name) + "Min");
-    }
-    if (a.accuType != b.accuType)
-        names.push_back("accuType");
-    return names;
 }

@@ -3,9 +3,6 @@
 // values; this is the only place that knows which control holds which value.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "ControlValues.h"
 
 class Velkor_ConfigMainFrame;
@@ -16,11 +13,6 @@ ControlValues ReadControls(const Velkor_ConfigMainFrame& frame);
 // Sets each control whose value in `after` differs from `before` (the values
 // read before the change); the others stay untouched. Nothing raises an event.
 void WriteControls(Velkor_ConfigMainFrame& frame, const ControlValues& before, const ControlValues& after);
-
-// The names of the values in which `a` and `b` differ, for messages in tests
-// and logs.
-std::vector<std::string> DifferingControlValues(const Velkor_ConfigMainFrame& frame, const ControlValues& a,
-                                                const ControlValues& b);
 
 // Reads the controls, lets `change` work on the values and writes back what
 // it changed.

@@ -6,6 +6,7 @@
 #include "event_pump.h"
 #include "LinkVariant.h"
 #include "temp_folder.h"
+#include "user_actions.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -34,13 +35,6 @@ bool IsMapped(wxWindow* window)
     return query && query(window->GetHandle()) != 0;
 }
 
-void Press(wxWindow* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
 // Reaches the controls and port arrays, and acts as the user would.
 class DialogProbe : public ConfigDialogComm {
 public:
@@ -59,15 +53,7 @@ public:
 
     void Click(wxButton* button) { Press(button); }
 
-    void Choose(int entry)
-    {
-        m_choiceComPort->SetSelection(entry);
-        wxCommandEvent event(wxEVT_CHOICE, m_choiceComPort->GetId());
-        event.SetEventObject(m_choiceComPort);
-        event.SetInt(entry);
-        event.SetString(m_choiceComPort->GetString(entry));
-        m_choiceComPort->GetEventHandler()->ProcessEvent(event);
-    }
+    void Choose(int entry) { ::Choose(m_choiceComPort, entry); }
 
     // Check, returning what it printed.
     std::string Check()

@@ -1,6 +1,7 @@
 // The firmware write, built in both link variants: records, answers, resends,
 // refusals and aborts against the simulated controller's firmware receiver
 // on a pseudo-terminal, and the counting logic against a scripted port.
+#include "case_name.h"
 #include "ComThread.h"
 #include "Crc16.h"
 #include "scripted_port.h"
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WireCase{"abc", "abc", {0x00, 0x10, 0x03, 0xF0, 0x61, 0x62, 0x63, 0xE9, 0x58}},
                       WireCase{"digits", "123456789", {0x00, 0x10, 0x09, 0xF0, '1', '2', '3', '4', '5', '6', '7', '8',
                                                        '9', 0x89, 0x21}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FirmwareTransferTest, ResendsADamagedRecordUnchanged)
 {
@@ -240,7 +241,7 @@ TEST_P(ResendLimitTest, CountsOverTheWholeTransfer)
 INSTANTIATE_TEST_SUITE_P(Resends, ResendLimitTest,
                          ::testing::Values(ResendCase{"five", {0, 2, 4, 6, 7}, WriteMemoryOk},
                                            ResendCase{"six", {0, 2, 4, 6, 7, 8}, ComError}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct SilenceCase {
     const char* name;
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Alter Bootlader Antwort von letzem Record fehlt nehme 'd' an...\n"},
                       SilenceCase{"last_of_2048", 2048, -1, kRejected, "Timeout: Target antwortet nicht mehr!\n"},
                       SilenceCase{"second_of_16", 16, 1, kRejected, "Timeout: Target antwortet nicht mehr!\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FirmwareTransferTest, ImageOneByteOverTheTargetIsRefusedUnsent)
 {
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, RefusedAnswerTest,
                                            RefusedAnswerCase{"unknown_byte", 0, 'x'},
                                            RefusedAnswerCase{"done_too_early", 1, 'd'},
                                            RefusedAnswerCase{"ready_again", 2, 'f'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // ---- abort and the wait for the first record demand --------------------------
 
@@ -472,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstDemandCase{"eleven_silent_reads", Then(11, ScriptedPort::kSilence, {'f', 'd'}), ComError},
                       FirstDemandCase{"other_bytes_before_ready", Then(9, 'n', {'f', 'd'}), WriteMemoryOk},
                       FirstDemandCase{"other_bytes_only", Then(20, 'n', {}), ComError}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct RefusalCase {
     const char* name;
@@ -529,7 +530,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ArgumentTest,
                                            RefusalCase{"largest_header", 4097, 4096, 2048, WriteMemoryOk},
                                            RefusalCase{"largest_record", 3070, 0, 3070, WriteMemoryOk},
                                            RefusalCase{"one_byte_records", 1, 0, 1, WriteMemoryOk}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct BrokenPortCase {
     const char* name;
@@ -572,4 +573,4 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenPortCase{"waiting_for_ready", {ScriptedPort::kBreak}, 2048, ComError, 1, 1},
                       BrokenPortCase{"last_record_of_16", {'f', ScriptedPort::kBreak}, 16, kRejected, 2, 2},
                       BrokenPortCase{"last_record_of_2048", {'f', ScriptedPort::kBreak}, 2048, kRejected, 2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());

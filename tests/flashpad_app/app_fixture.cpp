@@ -72,13 +72,6 @@ void FlashpadAppTest::StartConnected(const escsim::State& state)
     gBaud = 57600;
 }
 
-void FlashpadAppTest::Click(wxWindow* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
 void FlashpadAppTest::LoadThroughTheDialog(const std::string& path)
 {
     const wxFileName name(path);
@@ -111,7 +104,7 @@ bool FlashpadAppTest::Settle(int quietMs, int timeoutMs)
 
 void FlashpadAppTest::ConnectAndSettle()
 {
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(Settle());
 }
 

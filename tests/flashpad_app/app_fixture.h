@@ -5,9 +5,11 @@
 
 #include "MainFrame.h"
 #include "event_pump.h"
+#include "flashpad_probe.h"
 #include "modal_answers.h"
 #include "sim_controller.h"
 #include "temp_folder.h"
+#include "user_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,9 @@
 #include <vector>
 
 // The window with its state and controls open to the tests.
-class FlashpadProbe : public FW_MainFrame {
+class FlashpadProbe : public MainFrameMembers<FW_MainFrame> {
 public:
-    FlashpadProbe() : FW_MainFrame(nullptr) {}
+    FlashpadProbe() : MainFrameMembers(nullptr) {}
 
     using FW_MainFrame::m_bootHeader;
     using FW_MainFrame::m_cmd;
@@ -31,21 +33,6 @@ public:
     using FW_MainFrame::m_gaugeValue;
     using FW_MainFrame::m_restoreParams;
     using FW_MainFrame::m_result;
-
-    using MainFrame::m_buttonConnect;
-    using MainFrame::m_buttonQuit;
-    using MainFrame::m_buttonUpdate;
-    using MainFrame::m_checkBoxSaveConfig;
-    using MainFrame::m_gaugeProgress;
-    using MainFrame::m_menuItemLoad;
-    using MainFrame::m_panelLogo;
-    using MainFrame::m_panelMain;
-    using MainFrame::m_textCtrlActualVersion;
-    using MainFrame::m_textCtrlFileName;
-    using MainFrame::m_textCtrlProgress;
-    using MainFrame::m_textCtrlSerialNumber;
-    using MainFrame::m_textCtrlType;
-    using MainFrame::m_textCtrlUpdateVersion;
 
     using FW_MainFrame::GetTypeString;
     using FW_MainFrame::IsWorkerRunning;
@@ -72,7 +59,6 @@ protected:
     // The simulated controller in `state` and the window as after a connect to it.
     void StartConnected(const escsim::State& state = escsim::DefaultState());
 
-    void Click(wxWindow* button);
     // As File > Load's dialog answered OK with this file (a GTK file dialog
     // that is never shown gives no path).
     void LoadThroughTheDialog(const std::string& path);

@@ -1,5 +1,6 @@
 // The chained connect sequence against the simulated controller: what the
 // user sees after each outcome, and which commands the controller received.
+#include "case_name.h"
 #include "app_fixture.h"
 #include "record_bytes.h"
 #include "text_fit.h"
@@ -130,7 +131,10 @@ TEST_P(ForeignFirmware, IsNotValidAndDisablesTheBackup)
     EXPECT_FALSE(std::ifstream(BackupName()).good());
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxTickedOrNot, ForeignFirmware, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BoxTickedOrNot, ForeignFirmware, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BackupBoxTicked" : "BackupBoxUnticked");
+                         });
 
 // A record that cannot be the controller's settings is shown as a connection
 // problem, and backed up all the same.
@@ -165,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordFault{"StickRange3001", [](EEConfig_tag& r) { r.StickRange = 3001; }},
                     RecordFault{"CurrentGain0", [](EEConfig_tag& r) { r.CurrentGain = 0; }},
                     RecordFault{"WrongId", [](EEConfig_tag& r) { r.Id = 0xFB; }}),
-    [](const testing::TestParamInfo<RecordFault>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FlashpadAppTest, UnjudgedRecordWithoutBackup)
 {
@@ -268,11 +272,11 @@ TEST_F(FlashpadAppTest, AbortWhileWaitingForTheController)
     state.settings.powerOnDelayMs = -1;  // never answers
     StartController(state);
     OpenWindow();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return Log() == "Waiting for target, please apply or cycle power\n"; }));
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");
 
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
     EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), "No Update File!");
     ASSERT_TRUE(Settle());
@@ -290,11 +294,11 @@ TEST_F(FlashpadAppTest, ResultOfAnEarlierConnectIsIgnored)
                                                            reinterpret_cast<uint8_t*>(&rate) + 4),
                                                      800));
     OpenWindow();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return Log() == "connecting... please wait...\n"; }));
     EXPECT_TRUE(frame->IsWorkerRunning());
 
-    Click(frame->m_buttonConnect);  // the window counts as idle: a new connect
+    Press(frame->m_buttonConnect);  // the window counts as idle: a new connect
     ASSERT_TRUE(Settle());
 
     EXPECT_EQ(Log(), kConnectedUnticked);

@@ -1,6 +1,7 @@
 // The firmware write against the simulated controller's boot loader: what
 // arrives at 0x1000, in which records, the parameter restore after it, and
 // what the user sees when it fails.
+#include "case_name.h"
 #include "app_fixture.h"
 #include "record_bytes.h"
 
@@ -32,7 +33,7 @@ protected:
 
     void UpdateAndSettle()
     {
-        Click(frame->m_buttonUpdate);
+        Press(frame->m_buttonUpdate);
         ASSERT_TRUE(Settle(300, 60000));
     }
 
@@ -103,7 +104,7 @@ TEST_F(FirmwareWriteTest, QuitAnsweredNoLeavesTheNextWriteAlone)
     frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), image), false);
     frame->m_buttonUpdate->Enable();
     boxes->Answer(wxID_NO);
-    Click(frame->m_buttonQuit);
+    Press(frame->m_buttonQuit);
     UpdateAndSettle();
 
     EXPECT_EQ(frame->m_result.load(), WriteMemoryOk);
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"BootLoaderUpToThree", 105000, 3, false, false, 16, 0x8000, 200},
                     WriteCase{"SpecialBootLoaderReadsOldVersionsAsNew", 100000, 7, true, false, 2048, 0x8000, 5000},
                     WriteCase{"SizeZeroTakes32KiB", 105000, 10, false, false, 2048, 0, 0x8000}),
-    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FirmwareWriteTest, ImageBeyondTheSizeLimitIsNotSent)
 {
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"RestoreRefused", false, ComError,
                                 "Downloading File... please Wait!\nWriting config...\nFail!\nUpdate failed!\nTool to Old?",
                                 nullptr}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FirmwareWriteTest, FileGoneWhenTheWriteStarts)
 {
@@ -287,10 +288,10 @@ TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
     StartConnected();
     sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 800));
     frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(6244)), false);
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; })) << Log();
 
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     EXPECT_EQ(gAbortWorkerThread.load(), 1);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");  // until the write has ended
     ASSERT_TRUE(Settle(300, 60000));
@@ -311,7 +312,7 @@ TEST_F(FirmwareWriteTest, ChoicesDuringTheWriteDoNotReachIt)
     sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 800));
     const std::string image = PatternImage(6244, 1);
     frame->SetFilePath(WriteUpdateFile("first.vkf", FittingHeader(105000), image), false);
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; })) << Log();
 
     wxCommandEvent load(wxEVT_MENU, frame->m_menuItemLoad->GetId());
@@ -320,7 +321,7 @@ TEST_F(FirmwareWriteTest, ChoicesDuringTheWriteDoNotReachIt)
     FW_Header_tag old = FittingHeader(100000);
     frame->SetFilePath(WriteUpdateFile("second.vkf", old, PatternImage(3000, 2), true), false);
     frame->m_buttonUpdate->Enable();
-    Click(frame->m_buttonUpdate);  // refused while the write runs
+    Press(frame->m_buttonUpdate);  // refused while the write runs
     ASSERT_TRUE(Settle(300, 60000));
 
     EXPECT_EQ(AsString(sim->Firmware().Image(0x1000)), image);

@@ -1,6 +1,7 @@
 // The progress log and the version fields as the toolkit draws them: their
 // text readable on every status colour, also while they are disabled, and the
 // whole log on the colour of the moment, whatever colour its lines came in.
+#include "case_name.h"
 #include "app_fixture.h"
 #include "rendered_contrast.h"
 
@@ -50,7 +51,7 @@ public:
     {
         ConnectAndChooseANewerFile();
         frame->m_buttonUpdate->Enable();  // as the file dialog does when connected
-        Click(frame->m_buttonUpdate);
+        Press(frame->m_buttonUpdate);
         ASSERT_TRUE(Settle(300, 60000));
     }
     void ConnectAndFailTheUpdate()
@@ -129,4 +130,4 @@ INSTANTIATE_TEST_SUITE_P(
                    {&FlashpadProbe::m_textCtrlActualVersion, kColourGreen}}},
         FieldCase{"UpdateFailed", true, nullptr, false, &ReadableFields::ConnectAndFailTheUpdate,
                   {{&FlashpadProbe::m_textCtrlProgress, kColourRedOrange}}}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+    CaseName());

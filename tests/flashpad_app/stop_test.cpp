@@ -1,6 +1,7 @@
 // Stopping: Abort on a line that keeps talking, Quit, Exit and the close box
 // in every phase of a job, a connect that replaces one still agreeing on its
 // rate, and stop requests that outlive the job they were meant for.
+#include "case_name.h"
 #include "app_fixture.h"
 
 #include "ComThread.h"
@@ -27,11 +28,11 @@ TEST_F(FlashpadAppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
 {
     StartController(escsim::TalkingWhileOff(200));
     OpenWindow();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     PumpFor(300ms);
 
     const auto start = Clock::now();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return Log() == kConnectFailed; }, 10s)) << Log();
     EXPECT_LT(SecondsSince(start), 1.0);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
@@ -59,14 +60,14 @@ protected:
         case JobPhase::LoginWaitOnATalkingLine:
             StartController(escsim::TalkingWhileOff(200));
             OpenWindow();
-            Click(frame->m_buttonConnect);
+            Press(frame->m_buttonConnect);
             PumpFor(300ms);
             return;
         case JobPhase::SilentHeaderRead:
             state.settings.silentOn = {escsim::kHwInfo};
             StartController(state);
             OpenWindow();
-            Click(frame->m_buttonConnect);
+            Press(frame->m_buttonConnect);
             PumpUntilReceived(escsim::kHwInfo);
             return;
         case JobPhase::ParameterRead:
@@ -79,7 +80,7 @@ protected:
             });
             OpenWindow();
             Tick(true);
-            Click(frame->m_buttonConnect);
+            Press(frame->m_buttonConnect);
             PumpUntilReceived(escsim::kReadEeprom);
             PumpFor(300ms);
             return;
@@ -87,7 +88,7 @@ protected:
             StartConnected();
             sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
             frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(20000)), false);
-            Click(frame->m_buttonUpdate);
+            Press(frame->m_buttonUpdate);
             ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
             return;
         }
@@ -114,12 +115,11 @@ TEST_P(ClosingTest, EndsTheWindowWithinASecond)
     switch (way) {
     case CloseWay::QuitAnsweredYes:
         boxes->Answer(wxID_YES);
-        Click(frame->m_buttonQuit);
+        Press(frame->m_buttonQuit);
         break;
     case CloseWay::ExitAnsweredYes: {
         boxes->Answer(wxID_YES);
-        wxCommandEvent exit(wxEVT_MENU, frame->GetMenuBar()->FindMenuItem("File", "Exit"));
-        frame->GetEventHandler()->ProcessEvent(exit);
+        ChooseMenu(frame, "File", "Exit");
         break;
     }
     case CloseWay::CloseBox:
@@ -161,13 +161,13 @@ TEST_F(FlashpadAppTest, ConnectPressedWhileTheLastOneAgreesOnItsRateOpensAt9600)
         }
     });
     OpenWindow();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(escsim::kBaudAccept, 1, 0); }));
     PumpFor(200ms);  // in the drain after the rate change
     ASSERT_EQ(Log(), "connecting... please wait...\n");
 
     WindowThreadProbe probe;
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(Settle());
     EXPECT_LT(probe.Longest(), 500ms);
 
@@ -204,17 +204,17 @@ TEST_P(QuitAnsweredNoTest, LeavesTheNextUpdateAlone)
     });
     OpenWindow();
     Tick(true);
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(slow, 1, 0); }));
     boxes->Answer(wxID_NO);
-    Click(frame->m_buttonQuit);
+    Press(frame->m_buttonQuit);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(frame->m_connected) << Log();
 
     const std::string image = PatternImage(3000);
     LoadThroughTheDialog(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), image));
     boxes->Answer(wxID_NO);  // no restore
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_TRUE(Settle(300, 60000));
     EXPECT_EQ(frame->m_result.load(), WriteMemoryOk) << Log();
     EXPECT_EQ(sim->Firmware().Completed(), 1);
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, QuitAnsweredNoTest,
                                          ConnectCommand{"FirmwareHeader", escsim::kFwInfo},
                                          ConnectCommand{"FirmwareCheck", escsim::kInitEe},
                                          ConnectCommand{"ParameterRead", escsim::kReadEeprom}),
-                         [](const testing::TestParamInfo<ConnectCommand>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(FlashpadAppTest, UpdateAfterAnAbortedWriteWritesTheFirmware)
 {
@@ -233,16 +233,16 @@ TEST_F(FlashpadAppTest, UpdateAfterAnAbortedWriteWritesTheFirmware)
     sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 800));
     const std::string path = WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(6244));
     LoadThroughTheDialog(path);
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
-    Click(frame->m_buttonConnect);  // reads "Abort"
+    Press(frame->m_buttonConnect);  // reads "Abort"
     ASSERT_TRUE(Settle(300, 60000));
     ASSERT_EQ(frame->m_result.load(), ComError);
     // The boot loader gives up the broken transfer when no record follows.
     std::this_thread::sleep_for(std::chrono::milliseconds(sim->Firmware().Settings().recordWaitMs + 500));
 
     LoadThroughTheDialog(path);
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_TRUE(Settle(300, 60000));
     EXPECT_EQ(frame->m_result.load(), WriteMemoryOk) << Log();
     EXPECT_EQ(sim->Firmware().Completed(), 1);
@@ -255,7 +255,7 @@ TEST_F(FlashpadAppTest, AWorkerThatCannotStartEndsAsAFailedConnect)
     StartController();
     OpenWindow();
     frame->refuseWorkers = true;
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Log(), kConnectFailed);
     EXPECT_EQ(frame->m_result.load(), LoginFailed);
@@ -263,7 +263,7 @@ TEST_F(FlashpadAppTest, AWorkerThatCannotStartEndsAsAFailedConnect)
     EXPECT_TRUE(frame->Idle());
 
     frame->refuseWorkers = false;
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(frame->m_connected) << Log();
     EXPECT_TRUE(frame->m_menuItemLoad->IsEnabled());

@@ -1,5 +1,6 @@
 // Choosing the update file, its judgement against the controller, and the
 // checks and questions of the Update button before anything is sent.
+#include "case_name.h"
 #include "app_fixture.h"
 
 #include "ComThread.h"
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, FileJudgement,
                          testing::Values(Judgement{"Equal", 103300, 255, 255, 0}, Judgement{"Newer", 103301, 0, 255, 0},
                                          Judgement{"Older", 103299, 255, 0, 0},
                                          Judgement{"OlderMajor", 99999, 255, 0, 0}),
-                         [](const testing::TestParamInfo<Judgement>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // A file given on the command line is read before the controller is known;
 // the connect that start-up begins judges it once the controller answered.
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StartUpCase{"Older", "4711#0000C0FFEE.vkf", 0, 103200, "1.03200", 255, 0, 0},
                     StartUpCase{"OtherHardware", "other.vkf", 1, 105000, "Not loaded", 255, 0, 0},
                     StartUpCase{"Missing", nullptr, 0, 0, "Not loaded", 255, 0, 0}),
-    [](const testing::TestParamInfo<StartUpCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(UpdateFileTest, FileOfOtherHardwareOrMissingIsTakenButNotJudged)
 {
@@ -169,7 +170,7 @@ TEST_F(UpdateFileTest, ConnectForgetsTheChosenFile)
 {
     OpenWindow();  // no "comm.cfg": the connect fails at once
     frame->SetFilePath(WriteUpdateFile("a.vkf", FittingHeader(105000), "image"), false);
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), "No Update File!");
     EXPECT_FALSE(frame->m_fileSelected);
     EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
@@ -186,7 +187,7 @@ TEST_F(UpdateFileTest, UpdateRefusesAFileForAnotherController)
     frame->SetFilePath(WriteUpdateFile("x.vkf", otherSerial, "image"), false);
     EXPECT_EQ(frame->m_textCtrlUpdateVersion->GetValue(), "1.05000");  // judged by identifier only
 
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].message,
               "The selected firmware does not fit to the connected hardware!\nUpdate will not be proceeded\nPlease check "
@@ -203,7 +204,7 @@ TEST_F(UpdateFileTest, DowngradeAnsweredNoStartsNothing)
     PretendConnected(103300);
     frame->SetFilePath(WriteUpdateFile("old.vkf", FittingHeader(103200), "image"), false);
     boxes->Answer(wxID_NO);
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].message, "Do you really want to downgrade your actual firmware?");
     EXPECT_EQ(boxes->Shown()[0].caption, "Attention!");
@@ -240,7 +241,7 @@ TEST_P(UpdateQuestions, BeforeTheWrite)
     frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(c.fileVersion), "image"), false);
     frame->m_restoreParams = true;  // left over from an earlier update
 
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     EXPECT_EQ(frame->m_restoreParams, c.restore);
     std::vector<wxString> expected(c.captions.begin(), c.captions.end());
     EXPECT_EQ(Captions(), expected);
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"SameVersionIsNoDowngrade", 103300, true, true, 0xFA, {"Restoring parameters"}, true},
         QuestionCase{"DowngradeNeverRestores", 103200, true, true, 0xFA, {"Attention!"}, false},
         QuestionCase{"OlderThanAnInvalidFirmwareIsNoDowngrade", 103200, false, true, 0xFA, {"Restoring parameters"}, true}),
-    [](const testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(UpdateFileTest, UpdateWaitsForNoRunningCommand)
 {
@@ -270,15 +271,15 @@ TEST_F(UpdateFileTest, UpdateWaitsForNoRunningCommand)
     StartController(state);
     OpenWindow();
     PretendConnected();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return frame->m_cmd == 1; }));
     frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), "image"), false);
 
-    Click(frame->m_buttonUpdate);
+    Press(frame->m_buttonUpdate);
     EXPECT_EQ(frame->m_cmd.load(), 1);  // still the connect
     EXPECT_TRUE(boxes->Shown().empty());
 
-    Click(frame->m_buttonConnect);  // abort
+    Press(frame->m_buttonConnect);  // abort
     ASSERT_TRUE(Settle());
     for (uint8_t byte : sim->ReceivedBytes())
         EXPECT_EQ(byte, escsim::kLogin);  // nothing but the login tries

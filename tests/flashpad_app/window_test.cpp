@@ -16,14 +16,6 @@ int OpenDialogs()
     return count;
 }
 
-void Menu(wxFrame* frame, const char* menu, const char* item)
-{
-    const int id = frame->GetMenuBar()->FindMenuItem(menu, item);
-    ASSERT_NE(id, wxNOT_FOUND) << item;
-    wxCommandEvent event(wxEVT_MENU, id);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 }  // namespace
 
 TEST_F(FlashpadAppTest, OpensIdleAndUnconnected)
@@ -46,9 +38,9 @@ TEST_F(FlashpadAppTest, ExitAndQuitAskFirst)
 {
     OpenWindow();
     boxes->Answer(wxID_NO);
-    Menu(frame, "File", "Exit");
+    ChooseMenu(frame, "File", "Exit");
     boxes->Answer(wxID_NO);
-    Click(frame->m_buttonQuit);
+    Press(frame->m_buttonQuit);
     PumpEvents();
 
     ASSERT_EQ(boxes->Shown().size(), 2u);
@@ -63,7 +55,7 @@ TEST_F(FlashpadAppTest, ExitAndQuitAskFirst)
     EXPECT_EQ(gAbortWorkerThread.load(), 0);  // no job ran: nothing left to stop
 
     boxes->Answer(wxID_YES);
-    Menu(frame, "File", "Exit");
+    ChooseMenu(frame, "File", "Exit");
     EXPECT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(10)));
     frame = nullptr;
 }
@@ -74,9 +66,9 @@ TEST_F(FlashpadAppTest, QuitWhileWaitingForTheControllerEndsTheWait)
     state.settings.powerOnDelayMs = -1;
     StartController(state);
     OpenWindow();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return frame->IsWorkerRunning(); }));
-    Click(frame->m_buttonQuit);  // Yes: closes; the window waits for the job
+    Press(frame->m_buttonQuit);  // Yes: closes; the window waits for the job
     PumpUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(10));
     EXPECT_TRUE(wxTopLevelWindows.empty());
     frame = nullptr;
@@ -88,10 +80,10 @@ TEST_F(FlashpadAppTest, QuitAnsweredNoStillEndsTheWaitForTheController)
     state.settings.powerOnDelayMs = -1;
     StartController(state);
     OpenWindow();
-    Click(frame->m_buttonConnect);
+    Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return frame->IsWorkerRunning(); }));
     boxes->Answer(wxID_NO);
-    Click(frame->m_buttonQuit);
+    Press(frame->m_buttonQuit);
     ASSERT_TRUE(Settle(300, 10000));
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->m_result.load(), LoginFailed);
@@ -100,16 +92,16 @@ TEST_F(FlashpadAppTest, QuitAnsweredNoStillEndsTheWaitForTheController)
 TEST_F(FlashpadAppTest, HelpAndConnectionMenus)
 {
     OpenWindow();
-    Menu(frame, "Help", "SpecialInfo");
+    ChooseMenu(frame, "Help", "SpecialInfo");
     EXPECT_TRUE(boxes->Shown().empty());
 
-    Menu(frame, "Help", "About");
+    ChooseMenu(frame, "Help", "About");
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].message, "flashpad");
 
     const int before = OpenDialogs();
-    Menu(frame, "Config", "Connection");
-    Menu(frame, "Config", "Connection");
+    ChooseMenu(frame, "Config", "Connection");
+    ChooseMenu(frame, "Config", "Connection");
     EXPECT_EQ(OpenDialogs(), before + 2);
     for (wxWindow* window : wxTopLevelWindows) {
         if (dynamic_cast<wxDialog*>(window))

@@ -1,4 +1,5 @@
 // How the update file is cut into records, by file version and boot loader.
+#include "case_name.h"
 #include "FirmwareWritePlan.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"HighHalfIsNotTheBootLoaderVersion", 105000, 0x000B0005, false, FirmwareWriteCase::LargeRecords, 4096, 2048},
         PlanCase{"SpecialBootLoaderTakesOldVersionsAsNew", 100000, 7, true, FirmwareWriteCase::LargeRecords, 4096, 2048},
         PlanCase{"SpecialBootLoaderWithSmallRecords", 100000, 2, true, FirmwareWriteCase::SmallRecords, 4096, 16}),
-    [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(WritePlanSpecialBootLoader, NeedsAllFourMarks)
 {

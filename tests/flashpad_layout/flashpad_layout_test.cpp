@@ -1,8 +1,9 @@
 // The updater's window layout: every control and menu item as the user meets
 // it, the eight handler connections, and the geometry the sizers produce.
-#include "code.h"
 #include "event_pump.h"
+#include "flashpad_probe.h"
 #include "sizer_outline.h"
+#include "user_actions.h"
 
 #include <gtest/gtest.h>
 #include <wx/statbox.h>
@@ -19,34 +20,12 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
     ADD_FAILURE() << "toolkit assertion at " << file << ":" << line << " in " << func << ": " << cond << " " << msg;
 }
 
-class LayoutProbe : public MainFrame {
+class LayoutProbe : public MainFrameMembers<MainFrame> {
 public:
     LayoutProbe()
-        : MainFrame(nullptr, wxID_ANY, "FW-Updater", wxDefaultPosition, wxSize(-1, -1), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
+        : MainFrameMembers(nullptr, wxID_ANY, "FW-Updater", wxDefaultPosition, wxSize(-1, -1), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
     {
     }
-    using MainFrame::m_buttonConnect;
-    using MainFrame::m_buttonQuit;
-    using MainFrame::m_buttonUpdate;
-    using MainFrame::m_checkBoxSaveConfig;
-    using MainFrame::m_gaugeProgress;
-    using MainFrame::m_menubar;
-    using MainFrame::m_menuConfig;
-    using MainFrame::m_menuFile;
-    using MainFrame::m_menuHelp;
-    using MainFrame::m_menuItemLoad;
-    using MainFrame::m_panelLogo;
-    using MainFrame::m_panelMain;
-    using MainFrame::m_sizerInfo;
-    using MainFrame::m_staticTextActualVersion;
-    using MainFrame::m_staticTextType;
-    using MainFrame::m_staticTextUpdateVersion;
-    using MainFrame::m_textCtrlActualVersion;
-    using MainFrame::m_textCtrlFileName;
-    using MainFrame::m_textCtrlProgress;
-    using MainFrame::m_textCtrlSerialNumber;
-    using MainFrame::m_textCtrlType;
-    using MainFrame::m_textCtrlUpdateVersion;
 };
 
 // Records which handler an event reached, and whether the layout's own body
@@ -402,14 +381,6 @@ bool PickMenuItem(LayoutProbe& frame, const MenuCase& c)
     return frame.m_menubar->GetMenu(c.menu)->SendEvent(ItemOf(frame, c)->GetId());
 }
 
-// Sends the event the toolkit sends when the user clicks the button.
-bool ClickButton(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    return button->HandleWindowEvent(event);
-}
-
 struct ButtonCase {
     std::function<wxButton*(LayoutProbe&)> get;
     const char* handler;
@@ -443,7 +414,7 @@ TEST_F(HandlerTest, EachButtonReachesItsOwnHandlerOnce)
         SCOPED_TRACE(c.handler);
         frame->calls.clear();
         frame->skippedByLayout.clear();
-        ClickButton(c.get(*frame));
+        Press(c.get(*frame));
         EXPECT_EQ(frame->calls, std::vector<std::string>{c.handler});
         EXPECT_EQ(frame->skippedByLayout, std::vector<bool>{true});
     }
@@ -467,7 +438,7 @@ TEST_F(LayoutTest, WithoutOverridesEveryEventIsLeftUnhandled)
     }
     for (const auto& c : Buttons()) {
         SCOPED_TRACE(c.handler);
-        EXPECT_FALSE(ClickButton(c.get(*frame)));
+        EXPECT_FALSE(Press(c.get(*frame)));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "link_fixture.h"
 #include "memory_port.h"
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BaudCase{"below_range_4800", Answer({0xC0, 0x12, 0x00, 0x00}), 9600, 9600, false},
                       // Two bytes replace the low half of the preset 9600 (0x2580): 0xE100.
                       BaudCase{"short_answer", Answer({0x00, 0xE1}), 57600, 57600, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SimLinkTest, BaudChangeListsTheDrainedBytesInTheConfigurationProgram)
 {

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "link_fixture.h"
 #include "memory_port.h"
 #include "record_bytes.h"
@@ -125,7 +126,7 @@ TEST_P(WriteEepromRefusedTest, SendsNothingOfTheRecord)
 INSTANTIATE_TEST_SUITE_P(Sizes, WriteEepromRefusedTest,
                          ::testing::Values(RefusedSizeCase{"smaller_300", 300}, RefusedSizeCase{"larger_3000", 3000},
                                            RefusedSizeCase{"just_above_buffer_2049", 2049}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(WriteEepromMemoryTest, LargestControllerRecordThatFitsTheBuffer)
 {
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AckCase{"all_but_the_last_byte", 385, WriteEepromOk, 386},
                       AckCase{"stops_after_100_bytes", 100, WriteEepromFailed, 101},
                       AckCase{"none", 0, WriteEepromFailed, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Without a window to move a gauge, the link's own progress report is a
 // console line in the configuration program and nothing in the updater.

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "link_fixture.h"
 
 #include <chrono>
@@ -88,7 +89,7 @@ TEST_P(LoginWrongAnswerTest, FailsAndNamesTheLastByte)
 INSTANTIATE_TEST_SUITE_P(Answers, LoginWrongAnswerTest,
                          ::testing::Values(WrongLoginCase{"wrong_byte", Answer({'x'}), "Falsche Antwort: x , ret: 0\n"},
                                            WrongLoginCase{"silence", Silence(), "Falsche Antwort: @ , ret: -1\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SimLinkTest, AbortEndsTheLoginWaitWithinAboutTwoSeconds)
 {

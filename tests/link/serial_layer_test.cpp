@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "link_fixture.h"
 #include "stopwatch.h"
 
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, PortWithoutPermission,
                          testing::Values(PermissionCase{"GroupMayUseIt", true, S_IRGRP | S_IWGRP, true},
                                          PermissionCase{"GroupMayOnlyWrite", true, S_IWGRP, false},
                                          PermissionCase{"PlainFile", false, S_IRGRP | S_IWGRP, false}),
-                         [](const testing::TestParamInfo<PermissionCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
 

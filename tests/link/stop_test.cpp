@@ -1,6 +1,7 @@
 // Waits on the line that end early: a drain on a line that never falls
 // silent, a job that is being stopped, and the user's stop request inside
 // the login wait.
+#include "case_name.h"
 #include "link_fixture.h"
 
 #include "JobStop.h"
@@ -151,4 +152,4 @@ INSTANTIATE_TEST_SUITE_P(Lines, LoginStopTest,
                          testing::Values(LoginStop{"AbortOnATalkingLine", true, false},
                                          LoginStop{"AbortOnASilentLine", false, false},
                                          LoginStop{"JobStoppedOnATalkingLine", true, true}),
-                         [](const testing::TestParamInfo<LoginStop>& info) { return std::string(info.param.name); });
+                         CaseName());

@@ -1,6 +1,7 @@
 // The test harness itself: message boxes are answered and recorded, posted
 // events arrive through the pump, drawn text is measured, the probe sees the
 // window thread held.
+#include "case_name.h"
 #include "event_pump.h"
 #include "modal_answers.h"
 #include "rendered_contrast.h"
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ContrastCase{"DisabledOnFailureColour", wxColour(), wxColour(255, 63, 0), true, false},
                     ContrastCase{"BlackDisabledOnFailureColour", wxColour(0, 0, 0), wxColour(255, 63, 0), true, true},
                     ContrastCase{"YellowOnWhite", wxColour(255, 255, 0), wxColour(255, 255, 255), false, false}),
-    [](const testing::TestParamInfo<ContrastCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(TestHarness, ProbeSeesHowLongTheWindowThreadWasHeld)
 {

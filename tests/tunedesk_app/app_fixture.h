@@ -3,11 +3,12 @@
 #pragma once
 
 #include "ComThread.h"
-#include "Velkor_ConfigMainFrame.h"
 #include "event_pump.h"
 #include "modal_answers.h"
 #include "sim_controller.h"
 #include "temp_folder.h"
+#include "tunedesk_probe.h"
+#include "user_actions.h"
 
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
@@ -16,67 +17,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-
-// Reaches the window's controls and state as the tests need them.
-class FrameProbe : public Velkor_ConfigMainFrame {
-public:
-    FrameProbe() : Velkor_ConfigMainFrame(nullptr) {}
-
-    using MainFrame::m_buttonConnect;
-    using MainFrame::m_buttonRead;
-    using MainFrame::m_buttonWrite;
-    using MainFrame::m_checkBoxUserView;
-    using MainFrame::m_gaugeProgress;
-    using MainFrame::m_panelAdvanced;
-    using MainFrame::m_panelGeneral;
-    using MainFrame::m_panelLog;
-    using MainFrame::m_panelSpecial;
-    using MainFrame::m_spinCtrlId1;
-    using MainFrame::m_spinCtrlPpmPeriod;
-    using MainFrame::m_textCtrlBatteryLows;
-    using MainFrame::m_textCtrlConnection;
-    using MainFrame::m_textCtrlFwVersion;
-    using MainFrame::m_textCtrlSerialNr;
-    using MainFrame::m_textCtrlState;
-    using MainFrame::m_textCtrlType;
-    using Velkor_ConfigMainFrame::m_baudRate;
-    using Velkor_ConfigMainFrame::m_config;
-    using Velkor_ConfigMainFrame::m_connected;
-    using Velkor_ConfigMainFrame::m_fwHeader;
-    using Velkor_ConfigMainFrame::m_gaugePercent;
-    using Velkor_ConfigMainFrame::m_hwHeader;
-    using Velkor_ConfigMainFrame::m_jobNumber;
-    using Velkor_ConfigMainFrame::m_logo;
-    using Velkor_ConfigMainFrame::m_presets;
-    using Velkor_ConfigMainFrame::m_typeText;
-    using RThread::IsWorkerRunning;
-
-    void ChooseMenu(void (Velkor_ConfigMainFrame::*handler)(wxCommandEvent&))
-    {
-        wxCommandEvent event(wxEVT_MENU);
-        (this->*handler)(event);
-    }
-    using Velkor_ConfigMainFrame::OnMenuAbout;
-    using Velkor_ConfigMainFrame::OnMenuConnection;
-    using Velkor_ConfigMainFrame::OnMenuExitClicked;
-
-    // Refuses new worker threads, as a system out of resources would.
-    bool refuseWorkers = false;
-
-protected:
-    bool LaunchWorker() override { return !refuseWorkers && Velkor_ConfigMainFrame::LaunchWorker(); }
-};
-
-// Presses a button as the user would; a disabled button cannot be pressed.
-inline void Click(wxButton* button)
-{
-    ASSERT_TRUE(button->IsEnabled()) << button->GetLabel();
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-inline std::string Text(wxTextCtrl* text) { return text->GetValue().ToStdString(); }
 
 const wxColour kYellow(255, 255, 0);
 const wxColour kGreen(0, 255, 0);
@@ -112,7 +52,7 @@ protected:
 
     void OpenWindow()
     {
-        frame = new FrameProbe();
+        frame = new TunedeskProbe();
         frameRef = frame;
         frame->Show();
         PumpEvents();
@@ -136,6 +76,17 @@ protected:
         ASSERT_TRUE(WaitForState(kParametersRead)) << State();
     }
 
+    // A controller that stays off, and a connect that waits for it at the login.
+    void ConnectToAControllerStillOff()
+    {
+        escsim::State state = escsim::DefaultState();
+        state.settings.powerOnDelayMs = -1;
+        StartController(state);
+        OpenWindow();
+        Click(frame->m_buttonConnect);
+        ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
+    }
+
     // The controller stops at its next `command` byte until Release().
     void HoldAt(uint8_t command)
     {
@@ -157,7 +108,7 @@ protected:
     TempWorkingFolder folder;
     std::unique_ptr<escsim::SimController> sim;
     ModalAnswers answers;
-    FrameProbe* frame = nullptr;
+    TunedeskProbe* frame = nullptr;
     wxWeakRef<wxWindow> frameRef;
 
 private:

@@ -1,5 +1,6 @@
 // Records and firmware this program refuses: the message boxes, and the
 // window closing after them; records that are not consistent.
+#include "case_name.h"
 #include "app_fixture.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{kEscTooOld, "Warning!!!", wxICON_INFORMATION, true}}, true},
         // An older data set passes the connect with its notice; Write refuses it.
         ConnectCase{"DataSet4", [](escsim::State& s) { s.eeprom.DataSetVersion = 4; }, {kCompatEsc}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(AppTest, InconsistentRecordIsShownAsDoubtfulWithoutVersionChecks)
 {
@@ -147,11 +148,12 @@ INSTANTIATE_TEST_SUITE_P(DataSets, ReadCompatTest,
                          ::testing::Values(ReadCase{"Newer", 6, {{kToolTooOld, "Warning!!!", wxICON_INFORMATION, true}}},
                                            ReadCase{"Older", 4,
                                                     {{kDataSetMismatch, "Warning!!!", wxICON_INFORMATION, true}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 namespace {
 
 struct ConsistencyCase {
+    const char* name;
     uint8_t id;
     uint16_t stickRange;
     uint16_t currentGain;
@@ -177,7 +179,10 @@ TEST_P(ConsistencyTest, MarkerStickRangeAndCurrentGain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ConsistencyTest,
-                         ::testing::Values(ConsistencyCase{0xFA, 149, 1, false}, ConsistencyCase{0xFA, 150, 1, true},
-                                           ConsistencyCase{0xFA, 3000, 1, true}, ConsistencyCase{0xFA, 3001, 1, false},
-                                           ConsistencyCase{0xFA, 1000, 0, false},
-                                           ConsistencyCase{0xFB, 1000, 1, false}));
+                         ::testing::Values(ConsistencyCase{"StickRangeBelow150", 0xFA, 149, 1, false},
+                                           ConsistencyCase{"StickRange150", 0xFA, 150, 1, true},
+                                           ConsistencyCase{"StickRange3000", 0xFA, 3000, 1, true},
+                                           ConsistencyCase{"StickRangeAbove3000", 0xFA, 3001, 1, false},
+                                           ConsistencyCase{"CurrentGainZero", 0xFA, 1000, 0, false},
+                                           ConsistencyCase{"WrongMarker", 0xFB, 1000, 1, false}),
+                         CaseName());

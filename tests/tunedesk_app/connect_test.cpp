@@ -112,13 +112,7 @@ TEST_F(AppTest, FailedConnectAfterGoodOneKeepsReadAndWriteButClosesPages)
 
 TEST_F(AppTest, ConnectPressedAgainWhileWaitingCallsTheConnectOff)
 {
-    escsim::State state = escsim::DefaultState();
-    state.settings.powerOnDelayMs = -1;  // the controller stays silent
-    StartController(state);
-    OpenWindow();
-
-    Click(frame->m_buttonConnect);
-    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
+    ConnectToAControllerStillOff();
     Click(frame->m_buttonConnect);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
     EXPECT_FALSE(frame->m_buttonRead->IsEnabled());
@@ -151,15 +145,9 @@ TEST_F(AppTest, ConnectPressedWhileTheLastOneAgreesOnItsRateStartsAt9600)
 
 TEST_F(AppTest, ExitAnsweredNoStopsAWaitingConnectAndKeepsTheWindow)
 {
-    escsim::State state = escsim::DefaultState();
-    state.settings.powerOnDelayMs = -1;
-    StartController(state);
-    OpenWindow();
-
-    Click(frame->m_buttonConnect);
-    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
+    ConnectToAControllerStillOff();
     answers.Answer(wxID_NO);
-    frame->ChooseMenu(&FrameProbe::OnMenuExitClicked);
+    frame->ChooseMenu(&TunedeskProbe::OnMenuExitClicked);
 
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(answers.Shown()[0].message, "Do you really want to Exit?");
@@ -178,14 +166,8 @@ TEST_F(AppTest, ExitAnsweredNoStopsAWaitingConnectAndKeepsTheWindow)
 
 TEST_F(AppTest, ExitAnsweredYesClosesTheWindowAlsoDuringALoginWait)
 {
-    escsim::State state = escsim::DefaultState();
-    state.settings.powerOnDelayMs = -1;
-    StartController(state);
-    OpenWindow();
-
-    Click(frame->m_buttonConnect);
-    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, kMustHappenWithinMs));
+    ConnectToAControllerStillOff();
     answers.Answer(wxID_YES);
-    frame->ChooseMenu(&FrameProbe::OnMenuExitClicked);
+    frame->ChooseMenu(&TunedeskProbe::OnMenuExitClicked);
     EXPECT_TRUE(PumpUntil([&] { return Closed(); }, std::chrono::seconds(10)));
 }

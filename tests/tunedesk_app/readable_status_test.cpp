@@ -1,5 +1,6 @@
 // The State text as the toolkit draws it: readable on its first background and
 // on every status colour, also while the page around it is disabled.
+#include "case_name.h"
 #include "app_fixture.h"
 #include "rendered_contrast.h"
 
@@ -69,4 +70,4 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"ConnectFailed", nullptr, false, &ReadableState::Connect, kConnectFailed, kFailedRed},
         StatusCase{"ReadFailed", nullptr, true, &ReadableState::ConnectAndFailARead, "Read Failed! Connect again!!\n",
                    kFailedRed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());

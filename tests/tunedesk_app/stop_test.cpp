@@ -1,5 +1,6 @@
 // Stopping: Abort on a line that keeps talking, Exit and the close box in
 // every phase of a job, and clicks that replace a worker still running.
+#include "case_name.h"
 #include "app_fixture.h"
 
 #include "stopwatch.h"
@@ -58,20 +59,20 @@ protected:
             return;
         case JobPhase::ParameterRead:
             // The record takes 13 s.
-            SlowTransferAfterAConnect([](escsim::State& s) { s.settings.lineBaud = 300; }, &FrameProbe::m_buttonRead,
+            SlowTransferAfterAConnect([](escsim::State& s) { s.settings.lineBaud = 300; }, &TunedeskProbe::m_buttonRead,
                                       escsim::kReadEeprom);
             return;
         case JobPhase::RecordWrite:
             // The write takes 19 s.
             SlowTransferAfterAConnect([](escsim::State& s) { s.settings.writeAckDelayMs = 50; },
-                                      &FrameProbe::m_buttonWrite, escsim::kWriteEeprom);
+                                      &TunedeskProbe::m_buttonWrite, escsim::kWriteEeprom);
             return;
         }
     }
 
     // After a good connect the controller turns slow, and `button` starts a
     // transfer that is under way on return.
-    void SlowTransferAfterAConnect(void (*slow)(escsim::State&), wxButton* FrameProbe::*button, uint8_t command)
+    void SlowTransferAfterAConnect(void (*slow)(escsim::State&), wxButton* TunedeskProbe::*button, uint8_t command)
     {
         StartController();
         OpenWindow();
@@ -101,7 +102,7 @@ TEST_P(ClosingTest, EndsTheWindowWithinASecond)
     const auto start = Clock::now();
     if (way == CloseWay::ExitAnsweredYes) {
         answers.Answer(wxID_YES);
-        frame->ChooseMenu(&FrameProbe::OnMenuExitClicked);
+        frame->ChooseMenu(&TunedeskProbe::OnMenuExitClicked);
     } else {
         frame->Close();
     }
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ReplacingClick {
     const char* name;
-    wxButton* FrameProbe::*button;
+    wxButton* TunedeskProbe::*button;
     const char* endState;
 };
 
@@ -151,10 +152,10 @@ TEST_P(ReplacingClickTest, NeverHoldsTheWindowThreadLong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ReplacingClickTest,
-                         testing::Values(ReplacingClick{"Reconnect", &FrameProbe::m_buttonConnect, kReadText},
-                                         ReplacingClick{"Read", &FrameProbe::m_buttonRead, kReadText},
-                                         ReplacingClick{"Write", &FrameProbe::m_buttonWrite, kWrittenText}),
-                         [](const testing::TestParamInfo<ReplacingClick>& info) { return std::string(info.param.name); });
+                         testing::Values(ReplacingClick{"Reconnect", &TunedeskProbe::m_buttonConnect, kReadText},
+                                         ReplacingClick{"Read", &TunedeskProbe::m_buttonRead, kReadText},
+                                         ReplacingClick{"Write", &TunedeskProbe::m_buttonWrite, kWrittenText}),
+                         CaseName());
 
 TEST_F(AppTest, AWorkerThatCannotStartEndsAsAFailedConnect)
 {

@@ -1,5 +1,6 @@
 // Read and Write after a connect: what travels, what the window keeps, the
 // failures, and buttons pressed while a job runs.
+#include "case_name.h"
 #include "app_fixture.h"
 #include "record_bytes.h"
 
@@ -115,7 +116,7 @@ TEST_F(AppTest, WriteDuringAReconnectSendsTheEditsNotTheReconnectsRecord)
 struct TransferFailure {
     const char* name;
     uint8_t command;
-    wxButton* FrameProbe::*button;
+    wxButton* TunedeskProbe::*button;
     const char* text;
 };
 
@@ -151,11 +152,11 @@ TEST_P(TransferFailureTest, ClosesPagesAndButtonsUntilTheNextConnect)
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, TransferFailureTest,
-    ::testing::Values(TransferFailure{"Read", escsim::kReadEeprom, &FrameProbe::m_buttonRead,
+    ::testing::Values(TransferFailure{"Read", escsim::kReadEeprom, &TunedeskProbe::m_buttonRead,
                                       "Read Failed! Connect again!!\n"},
-                      TransferFailure{"Write", escsim::kWriteEeprom, &FrameProbe::m_buttonWrite,
+                      TransferFailure{"Write", escsim::kWriteEeprom, &TunedeskProbe::m_buttonWrite,
                                       "Write Failed! Connect again!!\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(AppTest, ARefusedWriteChangesNothingOnTheScreen)
 {

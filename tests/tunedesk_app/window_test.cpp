@@ -84,8 +84,8 @@ TEST_F(AppTest, ConnectionOpensAnotherDialogEachTime)
             count += dynamic_cast<ConfigDialogComm*>(window) && !window->IsBeingDeleted();
         return count;
     };
-    frame->ChooseMenu(&FrameProbe::OnMenuConnection);
-    frame->ChooseMenu(&FrameProbe::OnMenuConnection);
+    frame->ChooseMenu(&TunedeskProbe::OnMenuConnection);
+    frame->ChooseMenu(&TunedeskProbe::OnMenuConnection);
     EXPECT_EQ(dialogs(), 2);
     for (wxWindow* window : wxTopLevelWindows) {
         if (dynamic_cast<ConfigDialogComm*>(window)) {
@@ -99,7 +99,7 @@ TEST_F(AppTest, ConnectionOpensAnotherDialogEachTime)
 TEST_F(AppTest, AboutNamesTheProgram)
 {
     OpenWindow();
-    frame->ChooseMenu(&FrameProbe::OnMenuAbout);
+    frame->ChooseMenu(&TunedeskProbe::OnMenuAbout);
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_NE(answers.Shown()[0].message.Find("Tunedesk"), wxNOT_FOUND);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "case_name.h"
 #include "controls_window.h"
 #include "sample_records.h"
 
@@ -36,7 +37,7 @@ std::ostream& operator<<(std::ostream& os, const BatteryControls& b)
               << (b.selected ? b.selected->GetLabel().utf8_string() : std::string("none"));
 }
 
-BatteryControls Observe(const ControlsWindow& w)
+BatteryControls Observe(const TunedeskProbe& w)
 {
     const bool nixx = w.m_radioBtnAccuNixx->IsThisEnabled();
     EXPECT_EQ(w.m_radioBtnLiPo->IsThisEnabled(), nixx);
@@ -73,9 +74,9 @@ EEConfig_tag Record(Shown shown)
 struct BatteryCase {
     const char* name;
     Shown shown;
-    std::function<void(ControlsWindow&)> act;
+    std::function<void(TunedeskProbe&)> act;
     // The expected state; `selected` names the button by a function of the window.
-    std::function<BatteryControls(const ControlsWindow&)> expected;
+    std::function<BatteryControls(const TunedeskProbe&)> expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const BatteryCase& k)
@@ -85,7 +86,7 @@ std::ostream& operator<<(std::ostream& os, const BatteryCase& k)
 
 class BatteryMatrix : public ::testing::TestWithParam<BatteryCase> {};
 
-using W = const ControlsWindow&;
+using W = const TunedeskProbe&;
 
 } // namespace
 
@@ -101,52 +102,53 @@ TEST_P(BatteryMatrix, EnablesTheControlsThatFitTheChoice)
 INSTANTIATE_TEST_SUITE_P(
     Actions, BatteryMatrix,
     ::testing::Values(
-        BatteryCase{"LiPoRecordShown", Shown::LiPo, [](ControlsWindow&) {},
+        BatteryCase{"LiPoRecordShown", Shown::LiPo, [](TunedeskProbe&) {},
                     [](W w) { return BatteryControls{true, true, false, false, false, true, true, true, w.m_radioBtnLiPo}; }},
-        BatteryCase{"CustomRecordShown", Shown::Custom222, [](ControlsWindow&) {},
+        BatteryCase{"CustomRecordShown", Shown::Custom222, [](TunedeskProbe&) {},
                     [](W w) { return BatteryControls{false, false, true, true, true, false, true, true, w.m_radioBtnAccuCustom}; }},
         BatteryCase{"LiPoRecordAfterCustomRecord", Shown::Custom222,
-                    [](ControlsWindow& w) { w.ShowRecord(Record(Shown::LiPo)); },
+                    [](TunedeskProbe& w) { w.ShowRecord(Record(Shown::LiPo)); },
                     [](W w) { return BatteryControls{true, true, false, false, false, true, true, true, w.m_radioBtnLiPo}; }},
-        BatteryCase{"NiXXSelected", Shown::LiPo, [](ControlsWindow& w) { Select(w.m_radioBtnAccuNixx); },
+        BatteryCase{"NiXXSelected", Shown::LiPo, [](TunedeskProbe& w) { Select(w.m_radioBtnAccuNixx); },
                     [](W w) { return BatteryControls{false, false, false, false, false, true, true, true, w.m_radioBtnAccuNixx}; }},
-        BatteryCase{"LiFeSelectedAfterNiXX", Shown::NiXX, [](ControlsWindow& w) { Select(w.m_radioBtnLiFe); },
+        BatteryCase{"LiFeSelectedAfterNiXX", Shown::NiXX, [](TunedeskProbe& w) { Select(w.m_radioBtnLiFe); },
                     [](W w) { return BatteryControls{true, true, false, false, false, true, true, true, w.m_radioBtnLiFe}; }},
-        BatteryCase{"CustomSelected", Shown::LiPo, [](ControlsWindow& w) { Select(w.m_radioBtnAccuCustom); },
+        BatteryCase{"CustomSelected", Shown::LiPo, [](TunedeskProbe& w) { Select(w.m_radioBtnAccuCustom); },
                     [](W w) { return BatteryControls{false, false, true, true, true, true, true, true, w.m_radioBtnAccuCustom}; }},
-        BatteryCase{"FixedUnticked", Shown::Custom222, [](ControlsWindow& w) { Tick(w.m_checkBoxFixedVoltage, false); },
+        BatteryCase{"FixedUnticked", Shown::Custom222, [](TunedeskProbe& w) { Tick(w.m_checkBoxFixedVoltage, false); },
                     [](W w) { return BatteryControls{true, true, true, false, false, true, true, true, w.m_radioBtnLiPo}; }},
         BatteryCase{"FixedUntickedAfterCustomSelected", Shown::LiPo,
-                    [](ControlsWindow& w) {
+                    [](TunedeskProbe& w) {
                         Select(w.m_radioBtnAccuCustom);
                         Tick(w.m_checkBoxFixedVoltage, false);
                     },
                     [](W w) { return BatteryControls{true, true, true, false, false, true, true, true, w.m_radioBtnLiPo}; }},
         BatteryCase{"FixedTickedAgain", Shown::Custom222,
-                    [](ControlsWindow& w) {
+                    [](TunedeskProbe& w) {
                         Tick(w.m_checkBoxFixedVoltage, false);
                         Tick(w.m_checkBoxFixedVoltage, true);
                     },
                     [](W w) { return BatteryControls{false, false, true, true, true, false, true, true, w.m_radioBtnAccuCustom}; }},
         BatteryCase{"CutOffOffWithCustomRecord", Shown::Custom222,
-                    [](ControlsWindow& w) { Choose(w.m_radioBoxPowerCut, 0); },
+                    [](TunedeskProbe& w) { Choose(w.m_radioBoxPowerCut, 0); },
                     [](W w) { return BatteryControls{false, false, false, true, false, false, true, false, w.m_radioBtnAccuCustom}; }},
         // The record decides, not the button the user selected.
         BatteryCase{"CutOffOffWithLiPoRecordAndCustomSelected", Shown::LiPo,
-                    [](ControlsWindow& w) {
+                    [](TunedeskProbe& w) {
                         Select(w.m_radioBtnAccuCustom);
                         Choose(w.m_radioBoxPowerCut, 0);
                     },
                     [](W w) { return BatteryControls{true, false, true, true, true, true, true, true, w.m_radioBtnAccuCustom}; }},
         BatteryCase{"CutOffSlowDownWithCustomRecord", Shown::Custom45,
-                    [](ControlsWindow& w) { Choose(w.m_radioBoxPowerCut, 1); },
+                    [](TunedeskProbe& w) { Choose(w.m_radioBoxPowerCut, 1); },
                     [](W w) { return BatteryControls{true, false, true, true, true, true, true, true, w.m_radioBtnAccuCustom}; }},
         BatteryCase{"CutOffOffAfterCustomRecordWasDisabled", Shown::Custom222,
-                    [](ControlsWindow& w) {
+                    [](TunedeskProbe& w) {
                         Choose(w.m_radioBoxPowerCut, 0);
                         Choose(w.m_radioBoxPowerCut, 2);
                     },
-                    [](W w) { return BatteryControls{true, false, true, true, true, true, true, true, w.m_radioBtnAccuCustom}; }}));
+                    [](W w) { return BatteryControls{true, false, true, true, true, true, true, true, w.m_radioBtnAccuCustom}; }}),
+    CaseName());
 
 // A custom battery's limit of 6 V or less is shown as cut-off "Off"; above,
 // the record's cut-off type is kept.

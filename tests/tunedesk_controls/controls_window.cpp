@@ -1,77 +1,41 @@
 #include "controls_window.h"
 
-void ControlsWindow::ShowRecord(const EEConfig_tag& record)
-{
-    m_config = record;
-    CopyValuesToWidgets();
-}
+#include "ControlTable.h"
 
 WindowPtr MakeWindow()
 {
-    WindowPtr window(new ControlsWindow);
+    WindowPtr window(new TunedeskProbe);
     window->EnableAllPanels(true);
     // Message boxes take the window as their parent only when it is shown.
     window->Show();
     return window;
 }
 
-namespace {
-
-void Raise(wxWindow* control, wxCommandEvent& event)
+std::vector<std::string> DifferingControlValues(const Velkor_ConfigMainFrame& frame, const ControlValues& a,
+                                                const ControlValues& b)
 {
-    event.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(event);
-}
-
-} // namespace
-
-void Select(wxRadioButton* button)
-{
-    button->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
-    event.SetInt(1);
-    Raise(button, event);
-}
-
-void Tick(wxCheckBox* box, bool ticked)
-{
-    box->SetValue(ticked);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetInt(ticked ? 1 : 0);
-    Raise(box, event);
-}
-
-void Choose(wxRadioBox* box, int item)
-{
-    box->SetSelection(item);
-    wxCommandEvent event(wxEVT_RADIOBOX, box->GetId());
-    event.SetInt(item);
-    Raise(box, event);
-}
-
-void Choose(wxChoice* choice, int item)
-{
-    choice->SetSelection(item);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetInt(item);
-    Raise(choice, event);
-}
-
-void Spin(wxSpinCtrl* spin, int value)
-{
-    spin->SetValue(value);
-    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-    event.SetPosition(spin->GetValue());
-    Raise(spin, event);
-}
-
-void Press(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    Raise(button, event);
-}
-
-std::string Text(const wxTextCtrl* text)
-{
-    return text->GetValue().utf8_string();
+    const ControlTable t(frame);
+    std::vector<std::string> names;
+    auto compare = [&](const auto& bindings) {
+        for (const auto& bound : bindings)
+            if (a.*bound.value != b.*bound.value)
+                names.push_back(bound.name);
+    };
+    compare(t.texts);
+    compare(t.labels);
+    compare(t.spins);
+    compare(t.sliders);
+    compare(t.choices);
+    compare(t.radioBoxes);
+    compare(t.checkBoxes);
+    compare(t.enabled);
+    for (const auto& h : t.hundredths) {
+        if (a.*h.value != b.*h.value)
+            names.push_back(h.name);
+        if (a.*h.rangeMin != b.*h.rangeMin)
+            names.push_back(std::string(h.name) + "Min");
+    }
+    if (a.accuType != b.accuType)
+        names.push_back("accuType");
+    return names;
 }

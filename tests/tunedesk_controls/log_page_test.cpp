@@ -2,12 +2,13 @@
 // the spin-speed units.
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "controls_window.h"
 #include "sample_records.h"
 
 namespace {
 
-std::vector<wxTextCtrl*> FailCounterTexts(const ControlsWindow& w)
+std::vector<wxTextCtrl*> FailCounterTexts(const TunedeskProbe& w)
 {
     return {w.m_textCtrlRxFails, w.m_textCtrlOvertemps, w.m_textCtrlOvercurrents, w.m_textCtrlResets,
             w.m_textCtrlBatteryLows};
@@ -82,6 +83,7 @@ TEST(LogPage, ResetEmptiesTheLoggedValuesAndKeepsTheResistance)
 }
 
 struct SpinSpeedCase {
+    const char* name;
     int unit;
     const char* min;
     const char* max;
@@ -111,5 +113,8 @@ TEST_P(SpinSpeedUnit, ConvertsTheLoggedFrequency)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SpinSpeedUnit,
-                         ::testing::Values(SpinSpeedCase{0, "123.40", "234.50"}, SpinSpeedCase{1, "7404.00", "14070.00"},
-                                           SpinSpeedCase{2, "740.40", "1407.00"}, SpinSpeedCase{3, "74.04", "140.70"}));
+                         ::testing::Values(SpinSpeedCase{"HzTwoPole", 0, "123.40", "234.50"},
+                                           SpinSpeedCase{"RpmTwoPole", 1, "7404.00", "14070.00"},
+                                           SpinSpeedCase{"RpmShaft", 2, "740.40", "1407.00"},
+                                           SpinSpeedCase{"RpmTransmission", 3, "74.04", "140.70"}),
+                         CaseName());

@@ -14,10 +14,7 @@ TEST(BecSlider, EveryScrollEventShowsTheVoltage)
     int position = 48;
     for (wxEventType kind : kinds) {
         position += 4;
-        w->m_sliderBecVoltage->SetValue(position);
-        wxScrollEvent event(kind, w->m_sliderBecVoltage->GetId(), position);
-        event.SetEventObject(w->m_sliderBecVoltage);
-        w->m_sliderBecVoltage->GetEventHandler()->ProcessEvent(event);
+        ScrollSlider(w->m_sliderBecVoltage, position, kind);
         EXPECT_EQ(Text(w->m_textCtrlBecVoltage), wxString::Format("%d.%d0", position / 10, position % 10).utf8_string())
             << "event " << kind;
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "case_name.h"
 #include "ControlsBinding.h"
 #include "ControlsToRecord.h"
 #include "RecordToControls.h"
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          "NoBec", "PlaneWithAcroBrake", "TorqueControlAndCalibration",
                                          "GainsFollowTheLevels", "NoCurrentLimit", "OldPpmMarker",
                                          "ValuesNoItemStandsFor"})),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(RecordMarker, WarnsOnceAndMarksTheRecord)
 {

@@ -14,7 +14,7 @@ struct EstimateInput {
     int mainGear;
 };
 
-void SetUpEstimate(ControlsWindow& w, const EstimateInput& in)
+void SetUpEstimate(TunedeskProbe& w, const EstimateInput& in)
 {
     EEConfig_tag r = SampleRecord();
     r.KMotor = 5;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "case_name.h"
 #include "controls_window.h"
 #include "modal_answers.h"
 #include "sample_records.h"
@@ -21,7 +22,7 @@ struct UnshownValue {
     // a radio group has no such choice and a pick of its own.
     wxChoice* MainFrame::*choice;
     int item;
-    std::function<void(ControlsWindow&)> pickInGroup;
+    std::function<void(TunedeskProbe&)> pickInGroup;
     // What the field holds after the pick.
     uint8_t picked;
 };
@@ -31,7 +32,7 @@ void PrintTo(const UnshownValue& v, std::ostream* os)
     *os << v.name;
 }
 
-using W = ControlsWindow;
+using W = TunedeskProbe;
 
 const UnshownValue kUnshownValues[] = {
     {"TimingSeven", &EEConfig_tag::Timing, 7, &W::m_choiceTiming, 0, nullptr, 5},
@@ -104,4 +105,4 @@ TEST_P(UnshownValueTest, TheUsersPickIsStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, UnshownValueTest, ::testing::ValuesIn(kUnshownValues),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());

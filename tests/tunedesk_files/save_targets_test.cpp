@@ -1,6 +1,7 @@
 // Where a save lands: the file that the chosen name resolves to, whatever
 // links lead there, with its mode and owner kept, and in place where its
 // folder takes no new file.
+#include "case_name.h"
 #include "ConfigFiles.h"
 
 #include "config_file_helpers.h"
@@ -111,7 +112,7 @@ TEST_P(SaveThroughLinkTest, WritesTheTargetAndKeepsTheLinks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SaveThroughLinkTest, ::testing::ValuesIn(kLinkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 namespace {
 

@@ -3,7 +3,7 @@
 // each event reaches.
 #pragma once
 
-#include "code.h"
+#include "tunedesk_probe.h"
 
 #include <string>
 #include <vector>
@@ -86,39 +86,13 @@ struct SizerHolds {
 };
 
 // The generated frame without any handler of its own: reads its members.
-class FrameMembers : public MainFrame {
+class FrameMembers : public MainFrameMembers<MainFrame> {
 public:
-    FrameMembers() : MainFrame(nullptr) {}
+    FrameMembers() : MainFrameMembers(nullptr) {}
 
     std::vector<ControlExpectation> Controls();
     std::vector<Connection> Connections();
     std::vector<SizerHolds> Sizers();
-
-    using MainFrame::m_checkBoxUserView;
-    using MainFrame::m_choiceCellCount;
-    using MainFrame::m_choicePerCell;
-    using MainFrame::m_menubar;
-    using MainFrame::m_menuConfig;
-    using MainFrame::m_menuFile;
-    using MainFrame::m_menuHelp;
-    using MainFrame::m_notebook;
-    using MainFrame::m_panelAdvanced;
-    using MainFrame::m_panelGeneral;
-    using MainFrame::m_panelLog;
-    using MainFrame::m_panelSpecial;
-    using MainFrame::m_radioBtnAccuCustom;
-    using MainFrame::m_radioBtnAccuNixx;
-    using MainFrame::m_radioBtnLiFe;
-    using MainFrame::m_radioBtnLiPo;
-    using MainFrame::m_sizerAdvanced;
-    using MainFrame::m_sizerMain;
-    using MainFrame::m_sizerStickValues;
-    using MainFrame::m_sizerAdvancedFeatures;
-    using MainFrame::m_sizerComOptions;
-    using MainFrame::m_spinCtrlMaxStartPwm;
-    using MainFrame::m_spinCtrlMinStartPwm;
-    using MainFrame::m_spinCtrlStRange;
-    using MainFrame::m_textCtrlState;
 };
 
 // Records every handler call and lets the generated body run after it.

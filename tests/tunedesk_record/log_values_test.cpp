@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "LogValues.h"
 #include "sample_records.h"
 
 namespace {
 
 struct SpinSpeedCase {
+    const char* name;
     int unit;
     uint16_t min, max;
     uint8_t poles, pinion;
@@ -36,20 +38,21 @@ TEST_P(SpinSpeedUnits, ShowTheLoggedFrequency)
 
 INSTANTIATE_TEST_SUITE_P(
     Units, SpinSpeedUnits,
-    ::testing::Values(SpinSpeedCase{0, 1234, 2345, 10, 12, 120, "123.40", "234.50"},
-                      SpinSpeedCase{1, 1234, 2345, 10, 12, 120, "7404.00", "14070.00"},
-                      SpinSpeedCase{2, 1234, 2345, 10, 12, 120, "740.40", "1407.00"},
-                      SpinSpeedCase{3, 1234, 2345, 10, 12, 120, "74.04", "140.70"},
+    ::testing::Values(SpinSpeedCase{"HzTwoPole", 0, 1234, 2345, 10, 12, 120, "123.40", "234.50"},
+                      SpinSpeedCase{"RpmTwoPole", 1, 1234, 2345, 10, 12, 120, "7404.00", "14070.00"},
+                      SpinSpeedCase{"RpmShaft", 2, 1234, 2345, 10, 12, 120, "740.40", "1407.00"},
+                      SpinSpeedCase{"RpmTransmission", 3, 1234, 2345, 10, 12, 120, "74.04", "140.70"},
                       // An empty pair stays empty in every unit.
-                      SpinSpeedCase{0, 0xFFFF, 0, 10, 12, 120, "", ""},
-                      SpinSpeedCase{1, 0xFFFF, 0, 10, 12, 120, "", ""},
-                      SpinSpeedCase{2, 0xFFFF, 0, 10, 12, 120, "", ""},
-                      SpinSpeedCase{3, 0xFFFF, 0, 10, 12, 120, "", ""},
+                      SpinSpeedCase{"EmptyPairHzTwoPole", 0, 0xFFFF, 0, 10, 12, 120, "", ""},
+                      SpinSpeedCase{"EmptyPairRpmTwoPole", 1, 0xFFFF, 0, 10, 12, 120, "", ""},
+                      SpinSpeedCase{"EmptyPairRpmShaft", 2, 0xFFFF, 0, 10, 12, 120, "", ""},
+                      SpinSpeedCase{"EmptyPairRpmTransmission", 3, 0xFFFF, 0, 10, 12, 120, "", ""},
                       // Units that divide by a count of 0 show nothing.
-                      SpinSpeedCase{2, 1234, 2345, 0, 12, 120, "", ""},
-                      SpinSpeedCase{3, 1234, 2345, 5, 0, 120, "", ""},
-                      SpinSpeedCase{3, 1234, 2345, 5, 12, 0, "", ""},
-                      SpinSpeedCase{4, 1234, 2345, 10, 12, 120, "", ""}));
+                      SpinSpeedCase{"RpmShaftWithoutPoles", 2, 1234, 2345, 0, 12, 120, "", ""},
+                      SpinSpeedCase{"RpmTransmissionWithoutPinion", 3, 1234, 2345, 5, 0, 120, "", ""},
+                      SpinSpeedCase{"RpmTransmissionWithoutGear", 3, 1234, 2345, 5, 12, 0, "", ""},
+                      SpinSpeedCase{"UnknownUnit", 4, 1234, 2345, 10, 12, 120, "", ""}),
+    CaseName());
 
 TEST(LogValues, RowsShowPairsThatHoldValues)
 {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "case_name.h"
 #include "ModePresets.h"
 #include "RecordToControls.h"
 #include "sample_records.h"
@@ -43,6 +44,7 @@ std::vector<FieldValue> Column(std::initializer_list<std::vector<FieldValue>> pa
 }
 
 struct ColumnCase {
+    const char* name;
     int item;
     std::vector<FieldValue> fields;
 };
@@ -88,29 +90,30 @@ TEST_P(PresetColumn, WritesExactlyItsFields)
 INSTANTIATE_TEST_SUITE_P(
     Modes, PresetColumn,
     ::testing::Values(
-        ColumnCase{0, Column({kAllPresets, kHelicopter,
+        ColumnCase{"ExtGov", 0, Column({kAllPresets, kHelicopter,
                               {FV(SoftAccel, 2), FV(SoftPower, 50), FV(SoftBlending, 102), FV(FreeRunDemand, 1),
                                FV(DisableGovMode, 1), FV(DilaPattern, 0), FV(ProgrammedMode, 0x71)}})},
-        ColumnCase{1, Column({kAllPresets, kHelicopter,
+        ColumnCase{"Gov", 1, Column({kAllPresets, kHelicopter,
                               {FV(SoftAccel, 2), FV(SoftPower, 20), FV(SoftBlending, 22), FV(FreeRunDemand, 3),
                                FV(KMotor, 0), FV(KMotorExt, 0), FV(DisableGovMode, 0), FV(DilaPattern, 0),
                                FV(ProgrammedMode, 0x72)}})},
-        ColumnCase{2, Column({kAllPresets, kHelicopter,
+        ColumnCase{"GovStore", 2, Column({kAllPresets, kHelicopter,
                               {FV(SoftAccel, 2), FV(SoftPower, 20), FV(SoftBlending, 22), FV(FreeRunDemand, 3),
                                FV(KMotor, 1), FV(KMotorExt, 1), FV(DisableGovMode, 0), FV(DilaPattern, 1),
                                FV(ProgrammedMode, 0x73)}})},
-        ColumnCase{3, Column({kAllPresets, kPlane,
+        ColumnCase{"Glider", 3, Column({kAllPresets, kPlane,
                               {FV(BrakePwm, 50), FV(BrakeLimit, 0xFF), FV(PowerCutOffType, 1), FV(InitialTorque, 0),
                                FV(ProgrammedMode, 0x74)}})},
-        ColumnCase{4, Column({kAllPresets, kPlane,
+        ColumnCase{"Motor", 4, Column({kAllPresets, kPlane,
                               {FV(BrakePwm, 0), FV(PowerCutOffType, 0), FV(InitialTorque, 1),
                                FV(ProgrammedMode, 0x75)}})},
-        ColumnCase{5, Column({kAllPresets, kPlane,
+        ColumnCase{"F3A", 5, Column({kAllPresets, kPlane,
                               {FV(BrakePwm, 50), FV(BrakeLimit, 200), FV(PowerCutOffType, 0), FV(InitialTorque, 1),
                                FV(ProgrammedMode, 0x76)}})},
-        ColumnCase{6, {FV(ProgrammedMode, 0x7F)}},
-        ColumnCase{7, {}},
-        ColumnCase{-1, {}}));
+        ColumnCase{"Free", 6, {FV(ProgrammedMode, 0x7F)}},
+        ColumnCase{"PastTheLastItem", 7, {}},
+        ColumnCase{"BeforeTheFirstItem", -1, {}}),
+    CaseName());
 
 TEST(ModeCodes, IndexAndRadioItem)
 {

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <locale>
 
+#include "case_name.h"
 #include "NumberText.h"
 
 TEST(NumberText, FormatsTwoPlacesAndIntegers)
@@ -17,6 +18,7 @@ TEST(NumberText, FormatsTwoPlacesAndIntegers)
 }
 
 struct ParseCase {
+    const char* name;
     const char* text;
     std::optional<double> number;
 };
@@ -34,12 +36,18 @@ TEST_P(ParseLeadingNumberTest, ReadsTheLeadingNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseLeadingNumberTest,
-                         ::testing::Values(ParseCase{"5.10", 5.1}, ParseCase{"  22.2 V", 22.2},
-                                           ParseCase{"+3", 3.0}, ParseCase{"-2.5", -2.5},
-                                           ParseCase{"1e3", 1000.0}, ParseCase{"5,10", 5.0},
-                                           ParseCase{"", std::nullopt}, ParseCase{"   ", std::nullopt},
-                                           ParseCase{"abc", std::nullopt}, ParseCase{"?,?", std::nullopt},
-                                           ParseCase{"nan", std::nullopt}, ParseCase{"+-1", std::nullopt}));
+                         ::testing::Values(ParseCase{"Decimal", "5.10", 5.1},
+                                           ParseCase{"LeadingBlanksAndUnit", "  22.2 V", 22.2},
+                                           ParseCase{"PlusSign", "+3", 3.0}, ParseCase{"MinusSign", "-2.5", -2.5},
+                                           ParseCase{"Exponent", "1e3", 1000.0},
+                                           ParseCase{"CommaEndsTheNumber", "5,10", 5.0},
+                                           ParseCase{"Empty", "", std::nullopt},
+                                           ParseCase{"BlanksOnly", "   ", std::nullopt},
+                                           ParseCase{"Letters", "abc", std::nullopt},
+                                           ParseCase{"Placeholder", "?,?", std::nullopt},
+                                           ParseCase{"NotANumber", "nan", std::nullopt},
+                                           ParseCase{"TwoSigns", "+-1", std::nullopt}),
+                         CaseName());
 
 TEST(NumberText, NumbersBeyondDoubleRangeKeepTheirSign)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "ControlsToRecord.h"
 #include "LogValues.h"
 #include "RecordToControls.h"
@@ -35,4 +36,4 @@ TEST_P(RoundTrip, UneditedRecordChangesOnlyTheDerivedFields)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RoundTrip, ::testing::ValuesIn(RecordVariants()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());

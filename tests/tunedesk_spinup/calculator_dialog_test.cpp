@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "DialogSpinUpCalculator.h"
 #include "SpinUpWidget.h"
 #include "dialog_probe.h"
@@ -114,15 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
         SliderMove{"RunLineDownToStartStays", 20, 40, 100, 1, 20, wxEVT_SCROLL_LINEDOWN, 20, 20, 100},
         SliderMove{"RunAboveStartStays", 20, 40, 100, 1, 150, 0, 20, 150, 100},
         SliderMove{"FadeIsIndependent", 50, 50, 100, 2, 0, 0, 50, 50, 0}),
-    [](const testing::TestParamInfo<SliderMove>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The real modal loop: OK and cancel end it with the toolkit's codes, and so
 // does closing the window (as cancel).
 TEST_F(CalculatorDialogTest, ButtonsEndTheModalLoop)
 {
     struct { const char* name; std::function<void()> act; int code; } cases[] = {
-        {"OK", [this] { ClickButton(c.ok); }, 5100},
-        {"cancel", [this] { ClickButton(c.cancel); }, 5101},
+        {"OK", [this] { Press(c.ok); }, 5100},
+        {"cancel", [this] { Press(c.cancel); }, 5101},
         {"close", [this] { dialog->Close(); }, 5101},
     };
     for (const auto& k : cases) {

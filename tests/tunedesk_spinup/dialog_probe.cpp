@@ -60,30 +60,6 @@ CalculatorControls FindCalculatorControls(wxWindow* dialog)
     return c;
 }
 
-void MoveSlider(wxSlider* slider, int value)
-{
-    slider->SetValue(value);
-    wxCommandEvent event(wxEVT_SLIDER, slider->GetId());
-    event.SetEventObject(slider);
-    event.SetInt(value);
-    slider->HandleWindowEvent(event);
-}
-
-void ScrollSlider(wxSlider* slider, int value, wxEventType type)
-{
-    slider->SetValue(value);
-    wxScrollEvent event(type, slider->GetId(), value, wxHORIZONTAL);
-    event.SetEventObject(slider);
-    slider->HandleWindowEvent(event);
-}
-
-void ClickButton(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
-}
-
 AssertsFailTest::AssertsFailTest() { wxSetAssertHandler(FailOnAssert); }
 
 AssertsFailTest::~AssertsFailTest() { wxSetDefaultAssertHandler(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SpinUpWidget.h"
+#include "user_actions.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -25,13 +26,6 @@ struct CalculatorControls {
 };
 
 CalculatorControls FindCalculatorControls(wxWindow* dialog);
-
-// What the user's hand does: a new slider value and the slider's own
-// notification (which travels up to the dialog).
-void MoveSlider(wxSlider* slider, int value);
-// The same through one of the slider's scroll events.
-void ScrollSlider(wxSlider* slider, int value, wxEventType type);
-void ClickButton(wxButton* button);
 
 // Fails the running test on a toolkit assertion while in scope.
 class AssertsFailTest {

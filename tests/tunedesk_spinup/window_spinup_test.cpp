@@ -1,11 +1,12 @@
 // The throttle response in the main window: presets by mode, the run >= start
 // rule of the spins, the spin-up label and the calculator opened from the
 // window, answered while it is up.
+#include "case_name.h"
 #include "DialogSpinUpCalculator.h"
-#include "Velkor_ConfigMainFrame.h"
 #include "dialog_probe.h"
 #include "event_pump.h"
 #include "modal_answers.h"
+#include "tunedesk_probe.h"
 
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
@@ -15,29 +16,11 @@
 
 namespace {
 
-class SpinUpFrame : public Velkor_ConfigMainFrame {
-public:
-    SpinUpFrame() : Velkor_ConfigMainFrame(nullptr) {}
-
-    using MainFrame::m_buttonShowSpinUp;
-    using MainFrame::m_choiceThrResp;
-    using MainFrame::m_radioBoxModeSetting;
-    using MainFrame::m_radioBoxRpm;
-    using MainFrame::m_spinCtrlPpmPeriod;
-    using MainFrame::m_spinCtrlStRange;
-    using MainFrame::m_spinCtrlThrottleRespExpo;
-    using MainFrame::m_spinCtrlThrottleRespRun;
-    using MainFrame::m_spinCtrlThrRespStart;
-    using MainFrame::m_staticTextThrottleRespExpo;
-    using MainFrame::m_staticTextThrottleRespRun;
-    using MainFrame::m_staticTextThrRespStart;
-
-    std::vector<wxWindow*> CustomControls() const
-    {
-        return {m_staticTextThrRespStart,     m_spinCtrlThrRespStart,     m_staticTextThrottleRespRun,
-                m_spinCtrlThrottleRespRun,    m_staticTextThrottleRespExpo, m_spinCtrlThrottleRespExpo};
-    }
-};
+std::vector<wxWindow*> CustomControls(const TunedeskProbe& f)
+{
+    return {f.m_staticTextThrRespStart,     f.m_spinCtrlThrRespStart,     f.m_staticTextThrottleRespRun,
+            f.m_spinCtrlThrottleRespRun,    f.m_staticTextThrottleRespExpo, f.m_spinCtrlThrottleRespExpo};
+}
 
 struct Response {
     int start, run, fade;
@@ -53,7 +36,7 @@ class WindowSpinUpTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        frame = new SpinUpFrame;
+        frame = new TunedeskProbe;
         frameRef = frame;
         frame->Show();
         PumpEvents();
@@ -79,34 +62,18 @@ protected:
     std::string Label() const { return frame->m_buttonShowSpinUp->GetLabel().ToStdString(); }
     bool CustomControlsEnabled(bool enabled) const
     {
-        for (wxWindow* control : frame->CustomControls())
+        for (wxWindow* control : CustomControls(*frame))
             if (control->IsThisEnabled() != enabled)  // the pages wait for a connect
                 return false;
         return true;
     }
 
     // The user picks an entry of the throttle-response choice.
-    void Choose(int entry)
-    {
-        frame->m_choiceThrResp->SetSelection(entry);
-        wxCommandEvent event(wxEVT_CHOICE, frame->m_choiceThrResp->GetId());
-        event.SetEventObject(frame->m_choiceThrResp);
-        event.SetInt(entry);
-        frame->m_choiceThrResp->HandleWindowEvent(event);
-    }
-    // The user types a new value into a spin.
-    void Spin(wxSpinCtrl* spin, int value)
-    {
-        spin->SetValue(value);
-        wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-        event.SetEventObject(spin);
-        event.SetPosition(value);
-        spin->HandleWindowEvent(event);
-    }
+    void ChooseResponse(int entry) { Choose(frame->m_choiceThrResp, entry); }
 
     AssertsFailTest asserts;
     ModalAnswers answers;
-    SpinUpFrame* frame = nullptr;
+    TunedeskProbe* frame = nullptr;
     wxWeakRef<wxWindow> frameRef;
 };
 
@@ -126,10 +93,10 @@ TEST_P(ThrottlePresetChoice, SetsTheSpinsAndLocksThem)
     const PresetCase& c = GetParam();
     frame->m_radioBoxModeSetting->SetSelection(c.mode);
     // Unlocked first, as after "Customized".
-    for (wxWindow* control : frame->CustomControls())
+    for (wxWindow* control : CustomControls(*frame))
         control->Enable(true);
 
-    Choose(c.choice);
+    ChooseResponse(c.choice);
     EXPECT_EQ(Spins(), c.expected);
     EXPECT_TRUE(CustomControlsEnabled(false));
     EXPECT_NE(Label(), "-");
@@ -145,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                     PresetCase{"GliderSlow", 3, 0, {8, 17, 238}}, PresetCase{"MotorMiddle", 4, 1, {17, 35, 238}},
                     PresetCase{"F3AFast", 5, 2, {50, 100, 238}}, PresetCase{"FreeSlow", 6, 0, {8, 17, 238}},
                     PresetCase{"FreeFast", 6, 2, {50, 100, 238}}),
-    [](const testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(WindowSpinUpTest, PresetShowsItsSpinUpTime)
 {
     frame->m_radioBoxModeSetting->SetSelection(1);
     frame->m_radioBoxRpm->SetSelection(1);
     frame->m_spinCtrlStRange->SetValue(1000);
-    Choose(2);
+    ChooseResponse(2);
     EXPECT_EQ(Label(), "5.6 sec.");
 }
 
@@ -193,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"GrowingStep", 1, 18000, {4, 45, 248}, 1000, "5.6 sec."},
                     LabelCase{"StartZeroDoublesTheTick", 1, 18000, {0, 8, 200}, 1000, "43.1 sec."},
                     LabelCase{"LongestRamp", 1, 18000, {1, 1, 0}, 1500, "150.0 sec."}),
-    [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- Start and run rule ------------------------------------------------------
 
@@ -231,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the step reaches only 32 before the ramp completes, below either run value
         SpinMove{"StartBelowRunLeavesRun", {35, 70, 248}, 0, 4, {4, 70, 248}, "5.6 sec."},
         SpinMove{"FadeOnlyEvaluates", {4, 45, 120}, 2, 248, {4, 45, 248}, "5.6 sec."}),
-    [](const testing::TestParamInfo<SpinMove>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- Calculator ----------------------------------------------------------------
 
@@ -257,7 +224,7 @@ TEST_F(WindowSpinUpTest, CalculatorOpensWithTheWindowsValues)
         EXPECT_FALSE(dialog->GetGovMode());
         return static_cast<int>(wxID_CANCEL);
     };
-    ClickButton(frame->m_buttonShowSpinUp);
+    Press(frame->m_buttonShowSpinUp);
     EXPECT_TRUE(seen);
 }
 
@@ -282,7 +249,7 @@ TEST_P(CalculatorEnds, OkTakesTheSliders)
     frame->m_radioBoxModeSetting->SetSelection(1);
     frame->m_radioBoxRpm->SetSelection(1);
     frame->m_spinCtrlStRange->SetValue(1000);
-    Choose(0);  // "Slow": 1, 17, 200
+    ChooseResponse(0);  // "Slow": 1, 17, 200
     ASSERT_EQ(Spins(), (Response{1, 17, 200}));
     const std::string slowLabel = Label();
 
@@ -297,9 +264,9 @@ TEST_P(CalculatorEnds, OkTakesTheSliders)
         return e.code;
     };
     if (e.viaCustomized)
-        Choose(3);
+        ChooseResponse(3);
     else
-        ClickButton(frame->m_buttonShowSpinUp);
+        Press(frame->m_buttonShowSpinUp);
 
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Spins(), e.spinsAfter);
@@ -316,6 +283,6 @@ INSTANTIATE_TEST_SUITE_P(
         CalculatorEnd{"CancelFromButton", false, 40, wxID_CANCEL, {1, 17, 200}, 0, false, nullptr},
         CalculatorEnd{"OkFromCustomized", true, 40, wxID_OK, {40, 40, 248}, 3, true, "2.5 sec."},
         CalculatorEnd{"CancelFromCustomized", true, 40, wxID_CANCEL, {1, 17, 200}, 3, true, nullptr}),
-    [](const testing::TestParamInfo<CalculatorEnd>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -1,46 +1,14 @@
-#include "window_fixture.h"
+#include "tunedesk_window_fixture.h"
 
 #include "event_pump.h"
+#include "user_actions.h"
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
-#include <cstring>
-
-EEConfig_tag PlausibleRecord(uint8_t programmedMode)
-{
-    EEConfig_tag r;
-    std::memset(&r, 0, sizeof r);
-    r.Id = 0xFA;
-    r.StickRange = 1000;
-    r.StickZero = 1100;
-    r.CurrentGain = 100;
-    r.BrakePwm = 7;
-    r.BrakeLimit = 9;
-    r.KMotor = 3;
-    r.KMotorExt = 1;
-    r.ProgrammedMode = programmedMode;
-    r.CRC = 0xC0C0;
-    return r;
-}
-
-EEConfig_tag OtherRecord()
-{
-    EEConfig_tag r = PlausibleRecord(0x75);
-    r.StickRange = 1500;
-    r.BrakePwm = 33;
-    r.Signature = 0x1357;
-    return r;
-}
-
-bool SameRecord(const EEConfig_tag& a, const EEConfig_tag& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 WindowTest::WindowTest()
 {
-    window = new TestWindow(nullptr);
+    window = new TunedeskProbe;
     window->Show();
     PumpEvents();
 }
@@ -54,19 +22,33 @@ WindowTest::~WindowTest()
 
 void WindowTest::ShowRecord(const EEConfig_tag& record)
 {
-    window->m_config = record;
-    window->CopyValuesToWidgets();
+    window->ShowRecord(record);
     answers.Clear();
 }
 
 void WindowTest::ChooseMode(int item)
 {
-    wxRadioBox* box = window->m_radioBoxModeSetting;
-    box->SetSelection(item);
-    wxCommandEvent event(wxEVT_RADIOBOX, box->GetId());
-    event.SetInt(item);
-    event.SetEventObject(box);
-    box->GetEventHandler()->ProcessEvent(event);
+    Choose(window->m_radioBoxModeSetting, item);
+}
+
+void WindowTest::Load()
+{
+    wxCommandEvent unused;
+    window->FileOpen(unused);
+}
+
+void WindowTest::Save()
+{
+    wxCommandEvent unused;
+    window->FileSave(unused);
+}
+
+void WindowTest::NoteFileDialog(const wxFileDialog& files)
+{
+    ++fileDialogs;
+    fileDialogTitle = files.GetMessage();
+    fileDialogWildcard = files.GetWildcard();
+    fileDialogStyle = files.GetWindowStyle();
 }
 
 void WindowTest::ChooseFileNext(const std::string& path, std::function<void()> afterChoosing)
@@ -75,10 +57,7 @@ void WindowTest::ChooseFileNext(const std::string& path, std::function<void()> a
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files)
             return -1;
-        ++fileDialogs;
-        fileDialogTitle = files->GetMessage();
-        fileDialogWildcard = files->GetWildcard();
-        fileDialogStyle = files->GetWindowStyle();
+        NoteFileDialog(*files);
         // The toolkit's chooser takes the path over asynchronously.
         const wxString wanted = wxString::FromUTF8(path);
         files->SetPath(wanted);
@@ -96,10 +75,7 @@ void WindowTest::CancelFileNext()
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files)
             return -1;
-        ++fileDialogs;
-        fileDialogTitle = files->GetMessage();
-        fileDialogWildcard = files->GetWildcard();
-        fileDialogStyle = files->GetWindowStyle();
+        NoteFileDialog(*files);
         return int(wxID_CANCEL);
     };
 }

@@ -1,6 +1,7 @@
 // File > Save in the window: the controls go into the record first, the name
 // picks the format, and a save that did not reach the disk whole is reported.
-#include "window_fixture.h"
+#include "case_name.h"
+#include "tunedesk_window_fixture.h"
 
 #include "ConfigFiles.h"
 
@@ -18,12 +19,6 @@ namespace {
 class FileSaveTest : public WindowTest {
 protected:
     FileSaveTest() { ShowRecord(PlausibleRecord(0x74)); }
-
-    void Save()
-    {
-        wxCommandEvent unused;
-        window->FileSave(unused);
-    }
 
     // What a save of the window's record in this format holds.
     std::string Expected(ConfigFileFormat format)
@@ -45,7 +40,6 @@ struct SaveCase {
     ConfigFileFormat format;
 };
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
-
 
 class SaveFormatTest : public FileSaveTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -75,7 +69,7 @@ TEST_P(SaveFormatTest, WritesTheRecordInTheFormatOfTheName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveFormatTest, ::testing::ValuesIn(kSaveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(FileSaveTest, CancelWritesNoFileButTheRecordHoldsTheControls)
 {
@@ -119,8 +113,7 @@ TEST_F(FileSaveTest, ValuesNoControlShowsSurviveLoadAndSave)
     newer.DisableGovMode = 3;
     WriteWholeFile(folder.File("newer.vkp"), StringOf(newer));
     ChooseFileNext(folder.File("newer.vkp"));
-    wxCommandEvent unused;
-    window->FileOpen(unused);
+    Load();
     ChooseFileNext(folder.File("again.vkp"));
     Save();
 

@@ -2,38 +2,16 @@
 // dialog answered by the test.
 #pragma once
 
-#include "Velkor_ConfigMainFrame.h"
+#include "tunedesk_probe.h"
 #include "modal_answers.h"
 #include "record_bytes.h"
+#include "sample_records.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
 
 #include <string>
-
-// Opens the window's state to the tests.
-class TestWindow : public Velkor_ConfigMainFrame {
-public:
-    using Velkor_ConfigMainFrame::Velkor_ConfigMainFrame;
-    using Velkor_ConfigMainFrame::m_config;
-    using Velkor_ConfigMainFrame::m_modeIndex;
-    using Velkor_ConfigMainFrame::m_radioBoxModeSetting;
-    using Velkor_ConfigMainFrame::m_buttonWrite;
-    using Velkor_ConfigMainFrame::m_spinCtrlStZero;
-    using Velkor_ConfigMainFrame::m_panelGeneral;
-    using Velkor_ConfigMainFrame::m_panelAdvanced;
-    using Velkor_ConfigMainFrame::m_panelLog;
-    using Velkor_ConfigMainFrame::m_panelSpecial;
-};
-
-// A record as a connect would bring it: valid marker byte and stick range, the
-// record marker set, the given mode.
-EEConfig_tag PlausibleRecord(uint8_t programmedMode);
-// A record whose bytes all differ from PlausibleRecord's where it matters for
-// telling two loads apart.
-EEConfig_tag OtherRecord();
-
-bool SameRecord(const EEConfig_tag& a, const EEConfig_tag& b);
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -45,6 +23,9 @@ protected:
 
     // The user picks `item` in the "Mode Setting" radio box.
     void ChooseMode(int item);
+    // File > Load and File > Save, as the menu runs them.
+    void Load();
+    void Save();
 
     // The next file dialog confirms `path`; `afterChoosing` runs once the
     // dialog holds the path, before the dialog returns.
@@ -58,10 +39,13 @@ protected:
 
     TempWorkingFolder folder;
     ModalAnswers answers;
-    TestWindow* window = nullptr;
+    TunedeskProbe* window = nullptr;
     // Title, wildcard and style of the last file dialog.
     wxString fileDialogTitle;
     wxString fileDialogWildcard;
     long fileDialogStyle = 0;
     int fileDialogs = 0;
+
+private:
+    void NoteFileDialog(const wxFileDialog& files);
 };

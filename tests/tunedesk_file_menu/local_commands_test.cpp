@@ -1,7 +1,8 @@
 // The local command files: "./read.ini" for a raw load of "conf_in.vkp",
 // between opening and reading the file; "./write.ini" after "conf_out.vkp"
 // was saved. The test scripts record every run in a log file.
-#include "window_fixture.h"
+#include "case_name.h"
+#include "tunedesk_window_fixture.h"
 
 #include "ConfigFiles.h"
 #include "LocalCommands.h"
@@ -33,18 +34,6 @@ protected:
         std::fclose(file);
     }
 
-    void Load()
-    {
-        wxCommandEvent unused;
-        window->FileOpen(unused);
-    }
-
-    void Save()
-    {
-        wxCommandEvent unused;
-        window->FileSave(unused);
-    }
-
     std::string Runs(const char* log) { return ReadWholeFile(folder.File(log)); }
 };
 
@@ -56,7 +45,6 @@ struct ReadCase {
     bool runs;
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
 
 class ReadCommandTest : public LocalCommandTest, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -87,7 +75,7 @@ TEST_P(ReadCommandTest, RunsOnlyForARawConfIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ReadCommandTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The script changes the file it is run for: what the window loads shows
 // whether it ran after the file was opened and before it was read.
@@ -151,7 +139,6 @@ struct WriteCase {
 };
 void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
-
 class WriteCommandTest : public LocalCommandTest, public ::testing::WithParamInterface<WriteCase> {};
 
 const WriteCase kWriteCases[] = {
@@ -181,7 +168,7 @@ TEST_P(WriteCommandTest, RunsOnlyForConfOutOnceTheFileIsComplete)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WriteCommandTest, ::testing::ValuesIn(kWriteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(LocalCommandTest, WriteCommandDoesNotRunWhenNothingWasSaved)
 {

@@ -100,6 +100,37 @@ EEConfig_tag SampleRecord()
     return r;
 }
 
+EEConfig_tag PlausibleRecord(uint8_t programmedMode)
+{
+    EEConfig_tag r;
+    std::memset(&r, 0, sizeof r);
+    r.Id = 0xFA;
+    r.StickRange = 1000;
+    r.StickZero = 1100;
+    r.CurrentGain = 100;
+    r.BrakePwm = 7;
+    r.BrakeLimit = 9;
+    r.KMotor = 3;
+    r.KMotorExt = 1;
+    r.ProgrammedMode = programmedMode;
+    r.CRC = 0xC0C0;
+    return r;
+}
+
+EEConfig_tag OtherRecord()
+{
+    EEConfig_tag r = PlausibleRecord(0x75);
+    r.StickRange = 1500;
+    r.BrakePwm = 33;
+    r.Signature = 0x1357;
+    return r;
+}
+
+bool SameRecord(const EEConfig_tag& a, const EEConfig_tag& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 std::vector<size_t> DifferingOffsets(const EEConfig_tag& a, const EEConfig_tag& b)
 {
     const auto* pa = reinterpret_cast<const uint8_t*>(&a);

@@ -1,4 +1,5 @@
-// Parameter records for the conversion tests.
+// Sample parameter records and how two records differ, for the conversion,
+// file and window tests.
 #pragma once
 
 #include <cstring>
@@ -13,6 +14,15 @@
 // A plausible record of a connected helicopter controller in "Gov." mode,
 // every reserved byte filled with its own pattern.
 EEConfig_tag SampleRecord();
+
+// A record as a connect would bring it: valid marker byte and stick range, the
+// record marker set, the given mode.
+EEConfig_tag PlausibleRecord(uint8_t programmedMode);
+// A record whose bytes all differ from PlausibleRecord's where it matters for
+// telling two loads apart.
+EEConfig_tag OtherRecord();
+
+bool SameRecord(const EEConfig_tag& a, const EEConfig_tag& b);
 
 // Offsets of the bytes in which two records differ.
 std::vector<size_t> DifferingOffsets(const EEConfig_tag& a, const EEConfig_tag& b);

@@ -1,7 +1,8 @@
 // Choosing an operating mode in the window: the questions and notices in their
 // order, the preset written into the window's record, and where the radio box
 // ends up when a change is declined or refused.
-#include "window_fixture.h"
+#include "case_name.h"
+#include "tunedesk_window_fixture.h"
 
 #include "ModePresets.h"
 
@@ -144,9 +145,9 @@ std::vector<ModeCase> DeclinableCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeSwitchTest, ::testing::ValuesIn(kModeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 INSTANTIATE_TEST_SUITE_P(Declined, DeclinedModeSwitchTest, ::testing::ValuesIn(DeclinableCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 using NotTaughtTest = WindowTest;
 

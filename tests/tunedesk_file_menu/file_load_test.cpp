@@ -1,6 +1,7 @@
 // File > Load in the window: a whole record fills the record and the controls
 // and enables Write; anything less leaves the window as it was.
-#include "window_fixture.h"
+#include "case_name.h"
+#include "tunedesk_window_fixture.h"
 
 #include "ConfigFiles.h"
 #include "ModePresets.h"
@@ -21,12 +22,6 @@ protected:
         before = window->m_config;
     }
 
-    void Load()
-    {
-        wxCommandEvent unused;
-        window->FileOpen(unused);
-    }
-
     // Nothing of the file reached the record or the controls.
     void ExpectWindowUntouched()
     {
@@ -45,7 +40,6 @@ struct LoadCase {
     ConfigFileFormat format;
 };
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
-
 
 class WholeRecordLoadTest : public FileLoadTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -81,14 +75,13 @@ TEST_P(WholeRecordLoadTest, FillsTheRecordAndTheControlsAndEnablesWrite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WholeRecordLoadTest, ::testing::ValuesIn(kWholeRecordCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct PartialCase {
     const char* name;
     std::string content;
 };
 void PrintTo(const PartialCase& c, std::ostream* os) { *os << c.name; }
-
 
 class PartialLoadTest : public FileLoadTest, public ::testing::WithParamInterface<PartialCase> {};
 
@@ -140,7 +133,7 @@ TEST_P(PartialLoadTest, IsReportedAndLeavesTheWindowAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PartialLoadTest, ::testing::ValuesIn(kPartialCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(FileLoadTest, CancelOnlyEnablesThePages)
 {
