@@ -2,6 +2,8 @@
 
 #include "hex_streams.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -193,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"overlong line", kFirst + ":" + std::string(2000, '0') + "\n", 16, IntelHexStop::Malformed, 2},
         StopCase{"no record at the base", ":10001000000102030405060708090A0B0C0D0E0F68\n:00000001FF\n", 0,
                  IntelHexStop::EndRecord, 2}),
-    [](const testing::TestParamInfo<StopCase>& info) { return "Case" + std::to_string(info.index); });
+    CaseNameFromWhat());
 
 // A record that would land before the base or beyond the buffer is refused;
 // the reading goes on with the next record.

@@ -1,5 +1,7 @@
 #include "SpinUpModel.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"negative range", 35, 70, 120, -5, true, 0, 0, "0.0 sec."},
         ModelCase{"first step completes", 100, 100, 0, 40, true, 0, 0, "0.0 sec."},
         ModelCase{"run below start keeps the start step", 50, 10, 250, 1000, true, 0, 39, "2.0 sec."}),
-    [](const testing::TestParamInfo<ModelCase>& info) { return "Case" + std::to_string(info.index); });
+    CaseNameFromWhat());
 
 TEST(SpinUpModel, StepsOfTheGrowingExample)
 {
