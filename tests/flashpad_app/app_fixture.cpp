@@ -40,6 +40,16 @@ void FlashpadAppTest::StartController(const escsim::State& state)
     WriteWholeFile(folder->File("comm.cfg"), "COM7");
 }
 
+void FlashpadAppTest::ConnectToAControllerStillOff()
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.powerOnDelayMs = -1;
+    StartController(state);
+    OpenWindow();
+    Press(frame->m_buttonConnect);
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsWorkerRunning(); }));
+}
+
 void FlashpadAppTest::OpenWindow()
 {
     frame = new FlashpadProbe();

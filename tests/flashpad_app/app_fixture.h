@@ -64,6 +64,9 @@ protected:
     void LoadThroughTheDialog(const std::string& path);
     void Tick(bool on);
 
+    // A controller that stays off, and a connect whose worker waits for it.
+    void ConnectToAControllerStillOff();
+
     // Clicks Connect and waits until the sequence rests: the worker is idle
     // and no event follows for a while.
     void ConnectAndSettle();

@@ -62,12 +62,7 @@ TEST_F(FlashpadAppTest, ExitAndQuitAskFirst)
 
 TEST_F(FlashpadAppTest, QuitWhileWaitingForTheControllerEndsTheWait)
 {
-    escsim::State state = escsim::DefaultState();
-    state.settings.powerOnDelayMs = -1;
-    StartController(state);
-    OpenWindow();
-    Press(frame->m_buttonConnect);
-    ASSERT_TRUE(PumpUntil([&] { return frame->IsWorkerRunning(); }));
+    ConnectToAControllerStillOff();
     Press(frame->m_buttonQuit);  // Yes: closes; the window waits for the job
     PumpUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(10));
     EXPECT_TRUE(wxTopLevelWindows.empty());
@@ -76,12 +71,7 @@ TEST_F(FlashpadAppTest, QuitWhileWaitingForTheControllerEndsTheWait)
 
 TEST_F(FlashpadAppTest, QuitAnsweredNoStillEndsTheWaitForTheController)
 {
-    escsim::State state = escsim::DefaultState();
-    state.settings.powerOnDelayMs = -1;
-    StartController(state);
-    OpenWindow();
-    Press(frame->m_buttonConnect);
-    ASSERT_TRUE(PumpUntil([&] { return frame->IsWorkerRunning(); }));
+    ConnectToAControllerStillOff();
     boxes->Answer(wxID_NO);
     Press(frame->m_buttonQuit);
     ASSERT_TRUE(Settle(300, 10000));
