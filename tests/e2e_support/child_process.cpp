@@ -1,6 +1,8 @@
 #include "child_process.h"
 
 #include <csignal>
+#include <dirent.h>
+#include <climits>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -63,4 +65,26 @@ int ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
         std::this_thread::sleep_for(20ms);
     }
     return -1;
+}
+
+bool ChildProcess::HasOpen(const std::string& path) const
+{
+    if (m_pid <= 0 || m_ended)
+        return false;
+    const std::string folder = "/proc/" + std::to_string(m_pid) + "/fd";
+    DIR* fds = opendir(folder.c_str());
+    if (!fds)
+        return false;
+    bool found = false;
+    while (dirent* entry = readdir(fds)) {
+        char target[PATH_MAX];
+        const std::string link = folder + "/" + entry->d_name;
+        const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+        if (length > 0 && path.compare(0, std::string::npos, target, static_cast<size_t>(length)) == 0) {
+            found = true;
+            break;
+        }
+    }
+    closedir(fds);
+    return found;
 }

@@ -23,6 +23,9 @@ public:
 
     bool Started() const { return m_pid > 0; }
 
+    // True while the child holds `path` open (as one of its descriptors).
+    bool HasOpen(const std::string& path) const;
+
     // The exit status once the child has ended within `timeout` (128 + the
     // signal when a signal ended it), else -1.
     int WaitForExit(std::chrono::milliseconds timeout);

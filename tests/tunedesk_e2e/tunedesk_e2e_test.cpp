@@ -52,7 +52,10 @@ TEST(TunedeskProgram, ConnectsReadsWritesAndExitsAgainstTheSimulatedController)
     }
     ASSERT_TRUE(sim.WaitForByte(escsim::kLogin, 1, 0)) << "Connect was not reached";
     ASSERT_TRUE(sim.WaitForByte(escsim::kReadEeprom, 1, 30000));
-    std::this_thread::sleep_for(1500ms);  // the record, then the line drained
+    // The record, then the line drained and the port closed: the job has
+    // ended, and the window enables Write as it takes the job's end.
+    ASSERT_TRUE(WaitUntil([&] { return !tunedesk.HasOpen(sim.PortPath()); }, 30s));
+    std::this_thread::sleep_for(1000ms);
 
     // Write, the next button.
     keyboard.Press("Tab");
