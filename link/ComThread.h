@@ -118,7 +118,7 @@ protected:
     // `block`, draining the line before and after; true when an answer came.
     bool RequestBlock(unsigned char command, void* block, int size);
     // The user asked the job to stop, or the job is being stopped because
-    // its window goes away or a newer job replaces it (job_stop.h).
+    // its window goes away or a newer job replaces it (JobStop.h).
     static bool StopRequested();
     // Ends a record transfer that failed: progress back to 0, the line
     // drained; returns `result`.

@@ -39,7 +39,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Waits look this often whether they should end early (job_stop.h).
+// Waits look this often whether they should end early (JobStop.h).
 constexpr int kStopCheckMs = 50;
 // A drain ends after this much silence, and in any case after the limit: a
 // line may never fall silent (a wrong device, a streaming firmware, noise).

@@ -12,7 +12,7 @@
 //
 // Waits end at their time-outs, a drain after half a second of silence or two
 // seconds in all, and every wait ends at once when the calling thread's job is
-// being stopped (job_stop.h).
+// being stopped (JobStop.h).
 #pragma once
 
 // The port record: the open file descriptor, or -1 when no port is open.

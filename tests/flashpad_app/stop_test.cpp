@@ -12,7 +12,6 @@
 #include <wx/toplevel.h>
 
 #include <chrono>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -163,8 +162,8 @@ TEST_F(FlashpadAppTest, ConnectPressedWhileTheLastOneAgreesOnItsRateOpensAt9600)
     OpenWindow();
     Press(frame->m_buttonConnect);
     ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(escsim::kBaudAccept, 1, 0); }));
-    PumpFor(200ms);  // in the drain after the rate change
-    ASSERT_EQ(Log(), "connecting... please wait...\n");
+    // The first connect has agreed on the rate and drains the talking line.
+    ASSERT_TRUE(PumpUntil([&] { return Log() == "connecting... please wait...\n"; })) << Log();
 
     WindowThreadProbe probe;
     Press(frame->m_buttonConnect);
@@ -239,7 +238,7 @@ TEST_F(FlashpadAppTest, UpdateAfterAnAbortedWriteWritesTheFirmware)
     ASSERT_TRUE(Settle(300, 60000));
     ASSERT_EQ(frame->m_result.load(), ComError);
     // The boot loader gives up the broken transfer when no record follows.
-    std::this_thread::sleep_for(std::chrono::milliseconds(sim->Firmware().Settings().recordWaitMs + 500));
+    ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Ended() == 1; }));
 
     LoadThroughTheDialog(path);
     Press(frame->m_buttonUpdate);

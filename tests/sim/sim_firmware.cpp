@@ -110,6 +110,12 @@ int FirmwareLoader::Started() const
     return m_started;
 }
 
+int FirmwareLoader::Ended() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ended;
+}
+
 int FirmwareLoader::Completed() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -127,6 +133,15 @@ void FirmwareLoader::Serve(Line& line)
         ++m_started;
     }
     line.Send('f');
+
+    struct EndCounter {
+        FirmwareLoader& loader;
+        ~EndCounter()
+        {
+            std::lock_guard<std::mutex> lock(loader.m_mutex);
+            ++loader.m_ended;
+        }
+    } endCounter{*this};
 
     uint32_t expected = settings.startAddress;
     for (int index = 0;; ++index) {

@@ -54,8 +54,10 @@ public:
     std::map<uint32_t, uint8_t> Memory() const;
     // The bytes kept from `from` on, up to the first address never written.
     Bytes Image(uint32_t from) const;
-    // Transfers begun ('S' answered 'f') and ended with an accepted last record.
+    // Transfers begun ('S' answered 'f'), ended in any way (a last record,
+    // an error, no record in time), and ended with an accepted last record.
     int Started() const;
+    int Ended() const;
     int Completed() const;
 
     // The 'S' handler: runs one transfer on the simulator's thread.
@@ -68,6 +70,7 @@ private:
     std::vector<FirmwareRecord> m_records;
     std::map<uint32_t, uint8_t> m_memory;
     int m_started = 0;
+    int m_ended = 0;
     int m_completed = 0;
 };
 
