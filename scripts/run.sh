@@ -30,7 +30,9 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 if [ "$sim" = 1 ]; then
   map="$(mktemp -d)/esc.map"
-  "$build/tests/sim/esc-sim" --map "$map" >/dev/null &
+  sim_args=(--map "$map")
+  [ "$program" = flashpad ] && sim_args+=(--update-file .)
+  "$build/tests/sim/esc-sim" "${sim_args[@]}" >/dev/null &
   sim_pid=$!
   trap 'kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null; rm -rf "$(dirname "$map")"' EXIT
   for _ in $(seq 50); do [ -s "$map" ] && break; sleep 0.1; done

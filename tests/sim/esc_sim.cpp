@@ -111,13 +111,7 @@ int main(int argc, char** argv)
 
     escsim::SimController sim(state);
     printf("%s\n", sim.PortPath().c_str());
-    if (!mapFile.empty()) {
-        if (!sim.WriteSerialMap(mapFile, comName)) {
-            fprintf(stderr, "esc-sim: cannot write %s\n", mapFile.c_str());
-            return 1;
-        }
-        printf("serial device map %s: %s -> %s\n", mapFile.c_str(), comName.c_str(), sim.PortPath().c_str());
-    }
+    // The map comes last: once it is there, the update file is complete.
     if (!updateFileFolder.empty()) {
         const std::string path = WriteSampleUpdateFile(state, updateFileFolder);
         if (path.empty()) {
@@ -125,6 +119,13 @@ int main(int argc, char** argv)
             return 1;
         }
         printf("update file %s\n", path.c_str());
+    }
+    if (!mapFile.empty()) {
+        if (!sim.WriteSerialMap(mapFile, comName)) {
+            fprintf(stderr, "esc-sim: cannot write %s\n", mapFile.c_str());
+            return 1;
+        }
+        printf("serial device map %s: %s -> %s\n", mapFile.c_str(), comName.c_str(), sim.PortPath().c_str());
     }
 
     fflush(stdout);
