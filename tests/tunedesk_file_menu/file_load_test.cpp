@@ -5,10 +5,13 @@
 
 #include "ConfigFiles.h"
 #include "ModePresets.h"
+#include "ordinary_user_files.h"
 
 #include <wx/filedlg.h>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -156,10 +159,30 @@ TEST_F(FileLoadTest, AFileThatCannotBeOpenedIsNamedInTheMessage)
 
     const auto boxes = MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].message,
-              wxString::FromUTF8("Can't open " + path + "\nPath: " + folder.File("setups") + "\nName: gone.vkp"));
+    EXPECT_EQ(boxes[0].message, wxString::FromUTF8("Can't open " + path + "\nPath: " + folder.File("setups") +
+                                                   "\nName: gone.vkp\n\n" + std::strerror(ENOENT) + "."));
     EXPECT_EQ(boxes[0].caption, "Selected file");
     EXPECT_EQ(boxes[0].style & (wxOK | wxYES_NO), wxOK);
+    ExpectWindowUntouched();
+}
+
+TEST_F(FileLoadTest, AFileTheUserMayNotReadSaysWhy)
+{
+    chmod(folder.Path().c_str(), 0755);
+    const std::string path = folder.File("setups/private.vkp");
+    WriteWholeFile(path, StringOf(OtherRecord()));
+    chmod(path.c_str(), 0);
+
+    std::optional<OrdinaryUserFiles> asOrdinaryUser;
+    ChooseFileNext(path, [&] { asOrdinaryUser.emplace(); });
+    Load();
+    asOrdinaryUser.reset();
+
+    const auto boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, wxString::FromUTF8("Can't open " + path + "\nPath: " + folder.File("setups") +
+                                                   "\nName: private.vkp\n\n" + std::strerror(EACCES) + "."));
+    EXPECT_EQ(boxes[0].caption, "Selected file");
     ExpectWindowUntouched();
 }
 

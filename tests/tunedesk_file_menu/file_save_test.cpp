@@ -1,16 +1,20 @@
 // File > Save in the window: the controls go into the record first, the name
-// picks the format, and a save that did not reach the disk whole is reported.
+// picks the format, and a save that did not reach the disk whole is reported
+// with the system's reason.
 #include "case_name.h"
 #include "tunedesk_window_fixture.h"
 
 #include "ConfigFiles.h"
+#include "ordinary_user_files.h"
 
 #include <wx/filedlg.h>
 #include <wx/spinctrl.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -93,9 +97,49 @@ TEST_F(FileSaveTest, AFolderThatIsGoneIsNamedInTheMessage)
 
     const auto boxes = MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].message, wxString::FromUTF8("Can't open " + path + "\nPath: " + sub + "\nName: setup.vkp"));
+    EXPECT_EQ(boxes[0].message, wxString::FromUTF8("Can't open " + path + "\nPath: " + sub + "\nName: setup.vkp\n\n" +
+                                                   std::strerror(ENOENT) + "."));
     EXPECT_EQ(boxes[0].caption, "Selected file");
     EXPECT_TRUE(boxes[0].hasParent);
+}
+
+// The folder would let the user replace the file, but the file is not the
+// user's to write: the box says so, and the file keeps its content.
+TEST_F(FileSaveTest, AFileTheUserMayNotWriteIsKeptAndTheBoxSaysWhy)
+{
+    const std::string shared = folder.File("shared");
+    chmod(folder.Path().c_str(), 0755);
+    mkdir(shared.c_str(), 0777);
+    chmod(shared.c_str(), 0777);
+    const std::string path = shared + "/setup.vkp";
+    WriteWholeFile(path, "earlier");
+    chmod(path.c_str(), 0444);
+
+    std::optional<OrdinaryUserFiles> asOrdinaryUser;
+    ChooseFileNext(path, [&] { asOrdinaryUser.emplace(); });
+    Save();
+    asOrdinaryUser.reset();
+
+    const auto boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, wxString::FromUTF8("Can't open " + path + "\nPath: " + shared +
+                                                   "\nName: setup.vkp\n\n" + std::strerror(EACCES) + "."));
+    EXPECT_EQ(boxes[0].caption, "Selected file");
+    EXPECT_EQ(ReadWholeFile(path), "earlier");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(FileSaveTest, AFullDeviceSaysWhy)
+{
+    ChooseFileNext("/dev/full");
+    Save();
+
+    const auto boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, wxString::FromUTF8(std::string("Can't write /dev/full: ") + std::strerror(ENOSPC) +
+                                                   ".\nThe file was not saved."));
+    EXPECT_EQ(boxes[0].caption, "Selected file");
+    EXPECT_TRUE(boxes[0].style & wxICON_ERROR);
 }
 
 // A newer firmware's setup holds values that no item of their controls

@@ -132,21 +132,25 @@ TEST_F(ConfigFilesTest, FilesThatCannotBeOpenedOrRead)
     EEConfig_tag loaded = windowRecord;
     ConfigFileResult load = LoadConfigFile(folder.File("missing.vkp"), loaded);
     EXPECT_EQ(load.status, ConfigFileStatus::CannotOpen);
+    EXPECT_EQ(load.error, ENOENT);
     EXPECT_EQ(load.message, "Can't open " + folder.File("missing.vkp") + "\nPath: " + folder.Path() +
-                                "\nName: missing.vkp");
+                                "\nName: missing.vkp\n\n" + std::strerror(ENOENT) + ".");
 
     mkdir(folder.File("folder.vkp").c_str(), 0755);
     load = LoadConfigFile(folder.File("folder.vkp"), loaded);
     EXPECT_FALSE(load.Ok());
+    EXPECT_EQ(load.error, EISDIR);
     EXPECT_EQ(StringOf(loaded), StringOf(windowRecord));
 
     const ConfigFileResult save = SaveConfigFile(folder.File("no/such/folder/x.vkp"), saved);
     EXPECT_EQ(save.status, ConfigFileStatus::CannotOpen);
-    EXPECT_EQ(save.message, CannotOpenMessage(folder.File("no/such/folder/x.vkp")));
+    EXPECT_EQ(save.error, ENOENT);
+    EXPECT_EQ(save.message, CannotOpenMessage(folder.File("no/such/folder/x.vkp"), ENOENT));
 
-    // Saving over a folder fails at the final step and leaves nothing behind.
+    // A folder cannot be opened for writing; nothing is left behind.
     const ConfigFileResult overFolder = SaveConfigFile(folder.File("folder.vkp"), saved);
-    EXPECT_EQ(overFolder.status, ConfigFileStatus::WriteFailed);
+    EXPECT_EQ(overFolder.status, ConfigFileStatus::CannotOpen);
+    EXPECT_EQ(overFolder.error, EISDIR);
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"folder.vkp"}));
 }
 

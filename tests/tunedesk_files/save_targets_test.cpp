@@ -1,17 +1,24 @@
 // Where a save lands: the file that the chosen name resolves to, whatever
-// links lead there, with its mode and owner kept, and in place where its
-// folder takes no new file.
+// links lead there (as many as the system follows), with its mode, owner and
+// group kept, and in place where its folder takes no new file; what it must
+// not touch: a file this user may not write, a pipe nobody reads.
 #include "case_name.h"
 #include "ConfigFiles.h"
 
 #include "config_file_helpers.h"
 #include "record_bytes.h"
 #include "temp_folder.h"
+#include "wait_bounds.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstring>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -143,9 +150,98 @@ TEST_F(SaveTargetTest, ALinkLoopCannotBeOpened)
     ASSERT_EQ(symlink("a.vkp", folder.File("b.vkp").c_str()), 0);
     const ConfigFileResult result = SaveConfigFile(folder.File("a.vkp"), saved);
     EXPECT_EQ(result.status, ConfigFileStatus::CannotOpen);
-    EXPECT_EQ(result.message, CannotOpenMessage(folder.File("a.vkp")));
+    EXPECT_EQ(result.error, ELOOP);
+    EXPECT_EQ(result.message, CannotOpenMessage(folder.File("a.vkp"), ELOOP));
     EXPECT_EQ(LinkText(folder.File("a.vkp")), "b.vkp");
     EXPECT_EQ(LinkText(folder.File("b.vkp")), "a.vkp");
+}
+
+// A chain of links as long as the system follows leads the save to its end;
+// one link more is refused, as the system refuses it.
+TEST_F(SaveTargetTest, AsManyLinksAsTheSystemFollows)
+{
+    const std::string old = "the previous configuration";
+    WriteWholeFile(folder.File("setup.vkp"), old);
+    std::string previous = "setup.vkp";
+    for (int n = 1; n <= 41; ++n) {
+        const std::string name = "link" + std::to_string(n);
+        ASSERT_EQ(symlink(previous.c_str(), folder.File(name).c_str()), 0) << name;
+        previous = name;
+    }
+    const std::string link40 = folder.File("link40");
+    const std::string link41 = folder.File("link41");
+    const int opened = open(link40.c_str(), O_RDONLY);
+    ASSERT_GE(opened, 0) << "the system follows 40 links";
+    close(opened);
+    ASSERT_LT(open(link41.c_str(), O_RDONLY), 0);
+    ASSERT_EQ(errno, ELOOP) << "the system follows no more than 40 links";
+
+    const ConfigFileResult tooMany = SaveConfigFile(link41, saved);
+    EXPECT_EQ(tooMany.status, ConfigFileStatus::CannotOpen);
+    EXPECT_EQ(tooMany.error, ELOOP);
+    EXPECT_EQ(ReadWholeFile(folder.File("setup.vkp")), old);
+
+    const ConfigFileResult result = SaveConfigFile(link40, saved);
+    ASSERT_TRUE(result.Ok()) << result.message;
+    EXPECT_EQ(ReadWholeFile(folder.File("setup.vkp")), StringOf(saved));
+    EXPECT_EQ(LinkText(link40), "link39");
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
+}
+
+// The new file beside the target needs a name of its own, even where the
+// target's name takes all the bytes a name may have.
+TEST_F(SaveTargetTest, ANameOfTheGreatestLength)
+{
+    const std::string name = std::string(NAME_MAX - 4, 'n') + ".vkp";
+    const std::string path = folder.File(name);
+    WriteWholeFile(path, "the previous configuration");
+    ASSERT_EQ(ReadWholeFile(path), "the previous configuration");
+
+    const ConfigFileResult result = SaveConfigFile(path, saved);
+    ASSERT_TRUE(result.Ok()) << result.message;
+    EXPECT_EQ(ReadWholeFile(path), StringOf(saved));
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{name});
+}
+
+// Nobody reads the pipe: the save fails at once instead of waiting for a
+// reader, and the pipe stays.
+TEST_F(SaveTargetTest, APipeWithoutReaderFailsAtOnce)
+{
+    const std::string pipePath = folder.File("pipe.vkp");
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    auto save = std::async(std::launch::async, [&] { return SaveConfigFile(pipePath, saved); });
+    if (save.wait_for(std::chrono::milliseconds(kMustHappenWithinMs)) != std::future_status::ready) {
+        // A reader lets the waiting save go, so that the test ends.
+        const int reader = open(pipePath.c_str(), O_RDONLY | O_NONBLOCK);
+        save.wait();
+        close(reader);
+        FAIL() << "the save waited for a reader";
+    }
+    const ConfigFileResult result = save.get();
+    EXPECT_EQ(result.status, ConfigFileStatus::CannotOpen);
+    EXPECT_EQ(result.error, ENXIO);
+    struct stat info {};
+    EXPECT_EQ(lstat(pipePath.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"pipe.vkp"});
+}
+
+TEST_F(SaveTargetTest, APipeWithAReaderReceivesTheRecord)
+{
+    const std::string pipePath = folder.File("pipe.hex");
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    const int reader = open(pipePath.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    const ConfigFileResult result = SaveConfigFile(pipePath, saved);
+    ASSERT_TRUE(result.Ok()) << result.message;
+    std::string received;
+    char buffer[4096];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<size_t>(n));
+    close(reader);
+    ASSERT_TRUE(SaveConfigFile(folder.File("file.hex"), saved).Ok());
+    EXPECT_EQ(received, ReadWholeFile(folder.File("file.hex")));
 }
 
 // Only root can give a file another owner to begin with.
@@ -167,10 +263,31 @@ TEST_F(SaveTargetTest, ReplacingKeepsTheOwner)
 
 namespace {
 
-// Runs `saves` in a child process as an ordinary user (the tests may run as
-// root, for whom folder permissions do not count) and returns the statuses it
-// reports, one per save.
-std::vector<ConfigFileStatus> AsOrdinaryUser(const std::function<std::vector<ConfigFileStatus>()>& saves)
+// The user that the saves below run as: "nobody" when the tests run as root,
+// for whom no permission counts, else the user running them.
+uid_t OrdinaryUser()
+{
+    return geteuid() == 0 ? 65534 : geteuid();
+}
+
+// What a save told: its status and the system's reason.
+struct Outcome {
+    ConfigFileStatus status;
+    int error;
+    bool operator==(const Outcome& other) const { return status == other.status && error == other.error; }
+};
+
+void PrintTo(const Outcome& o, std::ostream* os)
+{
+    *os << "{status " << static_cast<int>(o.status) << ", " << (o.error ? std::strerror(o.error) : "no error") << "}";
+}
+
+constexpr Outcome kSaved{ConfigFileStatus::Ok, 0};
+
+// Runs `saves` in a child process as the ordinary user, a member of `groups`
+// as well where the tests run as root, and returns what each save told.
+std::vector<Outcome> AsOrdinaryUser(const std::function<std::vector<ConfigFileResult>()>& saves,
+                                    const std::vector<gid_t>& groups = {})
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -178,26 +295,27 @@ std::vector<ConfigFileStatus> AsOrdinaryUser(const std::function<std::vector<Con
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        const uid_t nobody = 65534;
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+        const uid_t nobody = OrdinaryUser();
+        if (geteuid() == 0 && (setgroups(groups.size(), groups.data()) != 0 || setgid(nobody) != 0 ||
+                               setuid(nobody) != 0))
             _exit(2);
-        for (ConfigFileStatus status : saves()) {
-            const char byte = static_cast<char>(status);
-            if (write(pipeEnds[1], &byte, 1) != 1)
+        for (const ConfigFileResult& result : saves()) {
+            const char bytes[2] = {static_cast<char>(result.status), static_cast<char>(result.error)};
+            if (write(pipeEnds[1], bytes, 2) != 2)
                 _exit(3);
         }
         _exit(0);
     }
     close(pipeEnds[1]);
-    std::vector<ConfigFileStatus> statuses;
-    char byte;
-    while (read(pipeEnds[0], &byte, 1) == 1)
-        statuses.push_back(static_cast<ConfigFileStatus>(byte));
+    std::vector<Outcome> outcomes;
+    char bytes[2];
+    while (read(pipeEnds[0], bytes, 2) == 2)
+        outcomes.push_back({static_cast<ConfigFileStatus>(bytes[0]), static_cast<unsigned char>(bytes[1])});
     close(pipeEnds[0]);
     int exitStatus = 0;
     waitpid(child, &exitStatus, 0);
     EXPECT_TRUE(WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0) << exitStatus;
-    return statuses;
+    return outcomes;
 }
 
 // A folder the ordinary user may enter and read but not change, holding a
@@ -223,11 +341,10 @@ protected:
 TEST_F(LockedFolderTest, AWritableFileIsSavedInPlace)
 {
     const ino_t inode = StatOf(file).st_ino;
-    const auto statuses = AsOrdinaryUser([&] {
-        return std::vector<ConfigFileStatus>{SaveConfigFile(file, saved).status,
-                                             SaveConfigFile(locked + "/new.vkp", saved).status};
+    const auto outcomes = AsOrdinaryUser([&] {
+        return std::vector<ConfigFileResult>{SaveConfigFile(file, saved), SaveConfigFile(locked + "/new.vkp", saved)};
     });
-    EXPECT_EQ(statuses, (std::vector<ConfigFileStatus>{ConfigFileStatus::Ok, ConfigFileStatus::CannotOpen}));
+    EXPECT_EQ(outcomes, (std::vector<Outcome>{kSaved, {ConfigFileStatus::CannotOpen, EACCES}}));
     EXPECT_EQ(ReadWholeFile(file), StringOf(saved));
     EXPECT_EQ(StatOf(file).st_ino, inode);
     EXPECT_EQ(StatOf(file).st_mode & 07777, 0666u);
@@ -236,15 +353,15 @@ TEST_F(LockedFolderTest, AWritableFileIsSavedInPlace)
 
 TEST_F(LockedFolderTest, AFailedWriteInPlaceIsReported)
 {
-    const auto statuses = AsOrdinaryUser([&] {
+    const auto outcomes = AsOrdinaryUser([&] {
         signal(SIGXFSZ, SIG_IGN);
         rlimit small{};
         getrlimit(RLIMIT_FSIZE, &small);
         small.rlim_cur = 100;
         setrlimit(RLIMIT_FSIZE, &small);
-        return std::vector<ConfigFileStatus>{SaveConfigFile(file, saved).status};
+        return std::vector<ConfigFileResult>{SaveConfigFile(file, saved)};
     });
-    EXPECT_EQ(statuses, std::vector<ConfigFileStatus>{ConfigFileStatus::WriteFailed});
+    EXPECT_EQ(outcomes, (std::vector<Outcome>{{ConfigFileStatus::WriteFailed, EFBIG}}));
 }
 
 // In a shared folder (sticky, like /tmp) a file of another user that all may
@@ -261,12 +378,85 @@ TEST_F(SaveTargetTest, AnotherUsersFileInAStickyFolderIsSavedInPlace)
     WriteWholeFile(path, "old");
     chmod(path.c_str(), 0666);
 
-    const auto statuses =
-        AsOrdinaryUser([&] { return std::vector<ConfigFileStatus>{SaveConfigFile(path, saved).status}; });
-    EXPECT_EQ(statuses, std::vector<ConfigFileStatus>{ConfigFileStatus::Ok});
+    const auto outcomes = AsOrdinaryUser([&] { return std::vector<ConfigFileResult>{SaveConfigFile(path, saved)}; });
+    EXPECT_EQ(outcomes, std::vector<Outcome>{kSaved});
     EEConfig_tag loaded = Filled(0);
     ASSERT_TRUE(LoadConfigFile(path, loaded).Ok());
     EXPECT_EQ(StringOf(loaded), StringOf(saved));
     EXPECT_EQ(StatOf(path).st_uid, 0u);
     EXPECT_EQ(FolderEntries(shared), std::vector<std::string>{"common.hex"});
+}
+
+namespace {
+
+// A folder that all may write, without the sticky bit: its rights let the
+// ordinary user replace any file in it.
+class OpenFolderTest : public SaveTargetTest {
+protected:
+    OpenFolderTest()
+    {
+        chmod(folder.Path().c_str(), 0755);
+        mkdir(openFolder.c_str(), 0755);
+        chmod(openFolder.c_str(), 0777);
+    }
+
+    // A file in the folder with the previous configuration, its owner, group and mode.
+    std::string File(const char* name, uid_t owner, gid_t group, mode_t mode)
+    {
+        const std::string path = openFolder + "/" + name;
+        WriteWholeFile(path, kPrevious);
+        EXPECT_EQ(chown(path.c_str(), owner, group), 0) << path;
+        chmod(path.c_str(), mode);
+        return path;
+    }
+
+    const std::string openFolder = folder.File("open");
+    const std::string kPrevious = "the previous configuration";
+};
+
+} // namespace
+
+// The folder would let the ordinary user replace the file, but the file is
+// not theirs to write: it keeps its content and nothing else appears.
+TEST_F(OpenFolderTest, AFileThisUserMayNotWriteIsKept)
+{
+    std::vector<std::string> files = {File("own.vkp", OrdinaryUser(), getegid(), 0444)};
+    if (geteuid() == 0)
+        files.push_back(File("theirs.hex", 12345, 12346, 0644));
+    std::vector<ino_t> inodes;
+    for (const std::string& path : files)
+        inodes.push_back(StatOf(path).st_ino);
+
+    const auto outcomes = AsOrdinaryUser([&] {
+        std::vector<ConfigFileResult> results;
+        for (const std::string& path : files)
+            results.push_back(SaveConfigFile(path, saved));
+        return results;
+    });
+    EXPECT_EQ(outcomes, (std::vector<Outcome>(files.size(), {ConfigFileStatus::CannotOpen, EACCES})));
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(ReadWholeFile(files[i]), kPrevious) << files[i];
+        EXPECT_EQ(StatOf(files[i]).st_ino, inodes[i]) << files[i];
+    }
+    EXPECT_EQ(FolderEntries(openFolder).size(), files.size());
+}
+
+// A file that a group shares: a member who saves it cannot give it its owner
+// back, but keeps its group and mode, so that the owner can still read it.
+TEST_F(OpenFolderTest, AGroupSharedFileKeepsItsGroupAndMode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a file of another user in a group of this user's needs root to set up";
+    const gid_t shared = 12346;
+    const std::string path = File("shared.vkp", 12345, shared, 0660);
+
+    const auto outcomes =
+        AsOrdinaryUser([&] { return std::vector<ConfigFileResult>{SaveConfigFile(path, saved)}; }, {shared});
+    EXPECT_EQ(outcomes, std::vector<Outcome>{kSaved});
+    const struct stat info = StatOf(path);
+    EXPECT_EQ(info.st_uid, OrdinaryUser());
+    EXPECT_EQ(info.st_gid, shared);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);
+    EXPECT_EQ(ReadWholeFile(path), StringOf(saved));
+    EXPECT_TRUE(NoTemporaryLeft(openFolder));
 }

@@ -8,19 +8,23 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
+// The system's words for an error; a failure that left no errno still says
+// something true.
 std::string Reason(int error)
 {
-    return std::strerror(error);
+    return std::strerror(error ? error : EIO);
 }
 
-ConfigFileResult Failure(ConfigFileStatus status, ConfigFileFormat format, std::string message)
+ConfigFileResult Failure(ConfigFileStatus status, ConfigFileFormat format, int error, std::string message)
 {
     ConfigFileResult result;
     result.status = status;
     result.format = format;
+    result.error = error ? error : EIO;
     result.message = std::move(message);
     return result;
 }
@@ -34,16 +38,22 @@ ConfigFileResult Success(ConfigFileFormat format)
 
 const char* const kNothingLoaded = "\nNothing was loaded.";
 
+ConfigFileResult CannotOpen(ConfigFileFormat format, const std::string& path, int error)
+{
+    return Failure(ConfigFileStatus::CannotOpen, format, error, CannotOpenMessage(path, error));
+}
+
 ConfigFileResult ReadFailure(ConfigFileFormat format, const std::string& path, int error)
 {
-    return Failure(ConfigFileStatus::ReadFailed, format,
+    return Failure(ConfigFileStatus::ReadFailed, format, error,
                    "Can't read " + path + ": " + Reason(error) + "." + kNothingLoaded);
 }
 
 ConfigFileResult WriteFailure(ConfigFileFormat format, const std::string& path, int error,
                               const char* outcome = "The file was not saved.")
 {
-    return Failure(ConfigFileStatus::WriteFailed, format, "Can't write " + path + ": " + Reason(error) + ".\n" + outcome);
+    return Failure(ConfigFileStatus::WriteFailed, format, error,
+                   "Can't write " + path + ": " + Reason(error) + ".\n" + outcome);
 }
 
 ConfigFileResult LoadRaw(const std::string& path, EEConfig_tag& record, const std::function<void()>& afterRawOpen)
@@ -51,7 +61,7 @@ ConfigFileResult LoadRaw(const std::string& path, EEConfig_tag& record, const st
     const auto format = ConfigFileFormat::Raw;
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
-        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
+        return CannotOpen(format, path, errno);
     if (afterRawOpen)
         afterRawOpen();
 
@@ -64,7 +74,7 @@ ConfigFileResult LoadRaw(const std::string& path, EEConfig_tag& record, const st
     if (readError)
         return ReadFailure(format, path, error);
     if (got < sizeof bytes)
-        return Failure(ConfigFileStatus::Incomplete, format,
+        return Failure(ConfigFileStatus::Incomplete, format, 0,
                        "The file " + path + " holds " + std::to_string(got) + " bytes; a configuration has " +
                            std::to_string(kConfigRecordSize) + "." + kNothingLoaded);
     std::memcpy(&record, bytes, sizeof bytes);
@@ -76,7 +86,7 @@ ConfigFileResult LoadIntelHex(const std::string& path, EEConfig_tag& record)
     const auto format = ConfigFileFormat::IntelHex;
     FILE* file = std::fopen(path.c_str(), "r");
     if (!file)
-        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
+        return CannotOpen(format, path, errno);
 
     unsigned char bytes[kConfigRecordSize];
     std::memcpy(bytes, &record, sizeof bytes);
@@ -88,10 +98,10 @@ ConfigFileResult LoadIntelHex(const std::string& path, EEConfig_tag& record)
         return ReadFailure(format, path, error);
     if (!read.complete) {
         if (read.stop == IntelHexStop::Malformed || read.stop == IntelHexStop::NotARecord)
-            return Failure(ConfigFileStatus::Malformed, format,
+            return Failure(ConfigFileStatus::Malformed, format, 0,
                            "Line " + std::to_string(read.stopLine) + " of the Intel HEX file " + path +
                                " is not a valid record." + kNothingLoaded);
-        return Failure(ConfigFileStatus::Incomplete, format,
+        return Failure(ConfigFileStatus::Incomplete, format, 0,
                        "The Intel HEX file " + path + " does not hold all " + std::to_string(kConfigRecordSize) +
                            " bytes of a configuration (addresses 0 to " + std::to_string(kConfigRecordSize - 1) +
                            ")." + kNothingLoaded);
@@ -100,6 +110,32 @@ ConfigFileResult LoadIntelHex(const std::string& path, EEConfig_tag& record)
     return Success(format);
 }
 
+// A file descriptor that is closed when it goes out of scope, unless it was
+// handed on.
+class OpenFile {
+public:
+    explicit OpenFile(int fd = -1) : m_fd(fd) {}
+    OpenFile(OpenFile&& other) noexcept : m_fd(other.Release()) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    OpenFile& operator=(OpenFile&&) = delete;
+    ~OpenFile()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    int Get() const { return m_fd; }
+    int Release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
 std::string JoinPath(const std::string& folder, const std::string& name)
 {
     if (folder.empty())
@@ -107,26 +143,36 @@ std::string JoinPath(const std::string& folder, const std::string& name)
     return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
+// As many symbolic links as the system follows in one path.
+constexpr int kMostLinks = 40;
+
 // The file that a path names once every symbolic link in its place is
 // followed (a relative link counts from the link's folder), so that a save
 // replaces that file and keeps the links. A path that is no link names itself,
-// whether or not it exists. False when a link cannot be read or the links go
-// round in a loop.
+// whether or not it exists. False, with errno telling why, when a link cannot
+// be read or more than kMostLinks links follow each other (a loop among them).
 bool FollowLinks(const std::string& path, std::string& target)
 {
     target = path;
-    for (int hops = 0; hops < 40; ++hops) {
+    for (int followed = 0;; ++followed) {
         struct stat info;
         if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return true;
+        if (followed == kMostLinks) {
+            errno = ELOOP;
+            return false;
+        }
         char text[PATH_MAX];
         const ssize_t length = readlink(target.c_str(), text, sizeof text);
-        if (length <= 0 || static_cast<size_t>(length) >= sizeof text)
+        if (length < 0)
             return false;
+        if (length == 0 || static_cast<size_t>(length) >= sizeof text) {
+            errno = length == 0 ? ENOENT : ENAMETOOLONG;
+            return false;
+        }
         const std::string linked(text, static_cast<size_t>(length));
         target = linked[0] == '/' ? linked : JoinPath(FolderOf(target), linked);
     }
-    return false;
 }
 
 // The folder refuses a new file or a replaced one, while the file itself may
@@ -136,25 +182,26 @@ bool FolderRefuses(int error)
     return error == EACCES || error == EPERM;
 }
 
-// Writes the record over the target itself: for a device or a pipe, and for a
-// file whose folder takes no new file. A failure after the open leaves the
-// file cut short, which the message tells.
-ConfigFileResult SaveInPlace(const std::string& path, const std::string& target, ConfigFileFormat format,
-                             const EEConfig_tag& record)
+// Writes the record over an open target (handed over here; the fd is closed
+// in every case): for a device or a pipe, and for a file whose folder takes no
+// new file. A failure after a regular file was cut leaves it short, which the
+// message tells.
+ConfigFileResult WriteInPlace(int fd, bool regular, const std::string& path, ConfigFileFormat format,
+                              const EEConfig_tag& record)
 {
-    const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
-    struct stat info;
-    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    OpenFile target(fd);
+    // The open did not wait; the writes may, as writes to a device or a pipe do.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (regular && ftruncate(fd, 0) != 0)
+        return WriteFailure(format, path, errno);
     const char* const outcome = regular ? "The file was not saved whole and no longer holds its earlier content."
                                         : "The file was not saved.";
     FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        const int error = errno;
-        close(fd);
-        return WriteFailure(format, path, error, outcome);
-    }
+    if (!file)
+        return WriteFailure(format, path, errno, outcome);
+    target.Release();
     bool written = WriteConfigStream(file, format, record) && (!regular || fsync(fd) == 0);
     int error = errno;
     if (std::fclose(file) != 0 && written) {
@@ -166,17 +213,93 @@ ConfigFileResult SaveInPlace(const std::string& path, const std::string& target,
     return Success(format);
 }
 
-// Opens a new file next to the target, readable and writable as a new file
-// of the target's would be.
-int CreateTemporaryNextTo(const std::string& path, std::string& temporaryPath)
+// Opens a new file in the folder ("" for the working folder), readable and
+// writable as any new file of this user's would be. Its name is short, so
+// that it fits beside a target whose name takes all the bytes a name may have.
+int CreateTemporaryIn(const std::string& folder, std::string& temporaryPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporaryPath = JoinPath(folder, ".save" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp");
+        const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
+}
+
+// The new file takes the owner and the group of the one it replaces where this
+// user may give them: an ordinary user may not give an owner but may give a
+// group of their own. Then the permissions, which a change of owner may have
+// cut.
+void TakeOwnerAndMode(int fd, const struct stat& replaced)
+{
+    // Where neither is given, the new file keeps this user's group.
+    [[maybe_unused]] const bool groupGiven = fchown(fd, replaced.st_uid, replaced.st_gid) == 0 ||
+                                             fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0;
+    fchmod(fd, replaced.st_mode & 07777);
+}
+
+// Makes the rename itself last through a crash. The file is under its name by
+// then, so a folder that cannot be synced is not reported.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+// Writes the record to a new file in the target's folder and renames it over
+// the target. `previous` is the target opened for writing, or none for a new
+// file; where the folder refuses the new file or the replacement, the record
+// goes over `previous` in place.
+ConfigFileResult SaveByReplacing(const std::string& path, const std::string& target, ConfigFileFormat format,
+                                 const EEConfig_tag& record, OpenFile previous, const struct stat* replaced)
+{
+    const std::string folder = FolderOf(target);
+    std::string temporaryPath;
+    OpenFile created(CreateTemporaryIn(folder, temporaryPath));
+    if (created.Get() < 0) {
+        const int error = errno;
+        if (previous.Get() >= 0 && FolderRefuses(error))
+            return WriteInPlace(previous.Release(), true, path, format, record);
+        return CannotOpen(format, path, error);
+    }
+    if (replaced)
+        TakeOwnerAndMode(created.Get(), *replaced);
+
+    FILE* file = fdopen(created.Get(), "wb");
+    if (!file) {
+        const int error = errno;
+        close(created.Release());
+        unlink(temporaryPath.c_str());
+        return WriteFailure(format, path, error);
+    }
+    created.Release();
+
+    bool written = WriteConfigStream(file, format, record) && fsync(fileno(file)) == 0;
+    int error = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    bool replaceRefused = false;
+    if (written && std::rename(temporaryPath.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+        replaceRefused = FolderRefuses(error);
+    }
+    if (!written) {
+        unlink(temporaryPath.c_str());
+        // A shared folder (sticky, like /tmp) lets a user write another
+        // user's file but not replace it.
+        if (previous.Get() >= 0 && replaceRefused)
+            return WriteInPlace(previous.Release(), true, path, format, record);
+        return WriteFailure(format, path, error);
+    }
+    SyncFolder(folder);
+    return Success(format);
 }
 
 }  // namespace
@@ -206,9 +329,10 @@ ConfigFileFormat SaveFormatForName(const std::string& path)
     return ConfigFileFormat::Raw;
 }
 
-std::string CannotOpenMessage(const std::string& path)
+std::string CannotOpenMessage(const std::string& path, int error)
 {
-    return "Can't open " + path + "\nPath: " + FolderOf(path) + "\nName: " + FileNameOf(path);
+    return "Can't open " + path + "\nPath: " + FolderOf(path) + "\nName: " + FileNameOf(path) + "\n\n" +
+           Reason(error) + ".";
 }
 
 ConfigFileResult LoadConfigFile(const std::string& path, EEConfig_tag& record, const std::function<void()>& afterRawOpen)
@@ -236,56 +360,23 @@ ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& rec
     const ConfigFileFormat format = SaveFormatForName(path);
     std::string target;
     if (!FollowLinks(path, target))
-        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
+        return CannotOpen(format, path, errno);
 
-    struct stat existing;
-    const bool exists = stat(target.c_str(), &existing) == 0;
-    const bool regular = exists && S_ISREG(existing.st_mode);
-    if (exists && !regular && !S_ISDIR(existing.st_mode))
-        return SaveInPlace(path, target, format, record);
-
-    std::string temporaryPath;
-    const int fd = CreateTemporaryNextTo(target, temporaryPath);
-    if (fd < 0) {
-        if (regular && FolderRefuses(errno))
-            return SaveInPlace(path, target, format, record);
-        return Failure(ConfigFileStatus::CannotOpen, format, CannotOpenMessage(path));
+    // Replacing a file needs only its folder's rights: opening the target for
+    // writing first, without creating or cutting it, asks whether this user
+    // may write the file itself. A pipe without reader or a device that waits
+    // for its line must not hold the window here.
+    OpenFile existing(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int openError = errno;
+    if (existing.Get() < 0) {
+        if (openError != ENOENT)
+            return CannotOpen(format, path, openError);
+        return SaveByReplacing(path, target, format, record, OpenFile(), nullptr);
     }
-
-    // The new file takes the owner and the permissions of the one it
-    // replaces; an owner that this user may not give stays this user's.
-    if (regular) {
-        [[maybe_unused]] const int ownerKept = fchown(fd, existing.st_uid, existing.st_gid);
-        fchmod(fd, existing.st_mode & 07777);
-    }
-
-    FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        const int error = errno;
-        close(fd);
-        unlink(temporaryPath.c_str());
-        return WriteFailure(format, path, error);
-    }
-
-    bool written = WriteConfigStream(file, format, record) && fsync(fileno(file)) == 0;
-    int error = errno;
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    bool replaceRefused = false;
-    if (written && std::rename(temporaryPath.c_str(), target.c_str()) != 0) {
-        written = false;
-        error = errno;
-        replaceRefused = FolderRefuses(error);
-    }
-    if (!written) {
-        unlink(temporaryPath.c_str());
-        // A shared folder (sticky, like /tmp) lets a user write another
-        // user's file but not replace it.
-        if (regular && replaceRefused)
-            return SaveInPlace(path, target, format, record);
-        return WriteFailure(format, path, error);
-    }
-    return Success(format);
+    struct stat info;
+    if (fstat(existing.Get(), &info) != 0)
+        return CannotOpen(format, path, errno);
+    if (!S_ISREG(info.st_mode))
+        return WriteInPlace(existing.Release(), false, path, format, record);
+    return SaveByReplacing(path, target, format, record, std::move(existing), &info);
 }

@@ -1,9 +1,10 @@
 // Loading and saving the parameter record as a configuration file: the raw
 // 386 bytes (".vkp") or Intel HEX text (".hex"). Loading tells the two apart
 // by the first byte (':' is Intel HEX), saving by the name. A load changes
-// the record only when the file gave all of it; a save replaces the target
-// only when every byte reached the disk, except where it has to write the
-// target in place.
+// the record only when the file gave all of it; a save writes only a target
+// this user may write, and replaces it only when every byte reached the disk,
+// except where it has to write the target in place. Every failure says why,
+// in the system's words.
 #pragma once
 
 #include "Records.h"
@@ -28,7 +29,8 @@ enum class ConfigFileStatus {
 struct ConfigFileResult {
     ConfigFileStatus status = ConfigFileStatus::Ok;
     ConfigFileFormat format = ConfigFileFormat::Raw;
-    std::string message;  // what to tell the user; empty on success
+    std::string message;  // what to tell the user, the system's reason included; empty on success
+    int error = 0;        // the system's reason (an errno value); 0 on success
     bool Ok() const { return status == ConfigFileStatus::Ok; }
 };
 
@@ -40,21 +42,25 @@ std::string FolderOf(const std::string& path);
 // Intel HEX only when the name ends in exactly ".hex" or ".HEX".
 ConfigFileFormat SaveFormatForName(const std::string& path);
 
-// "Can't open <path>\nPath: <folder>\nName: <name>", the open-failure notice.
-std::string CannotOpenMessage(const std::string& path);
+// "Can't open <path>\nPath: <folder>\nName: <name>", the open-failure notice,
+// then, after an empty line, the system's reason for `error` (an errno value).
+std::string CannotOpenMessage(const std::string& path, int error);
 
 // Loads path into record. `afterRawOpen` runs for a raw file after it was
 // opened and before anything is read from it.
 ConfigFileResult LoadConfigFile(const std::string& path, EEConfig_tag& record,
                                 const std::function<void()>& afterRawOpen = {});
 
-// Saves record to the file that path names, following symbolic links, which
-// stay as they are. A regular file (or a new one) is written as a new file in
-// its folder that then replaces it with the old file's owner, where this user
-// may give it, and permissions. Where the folder refuses a new file or the
-// replacement but the file itself is writable, and for a device or a pipe,
-// the record is written over the file in place; every write, the flush and
-// the close are still checked.
+// Saves record to the file that path names, following symbolic links (at
+// most 40, as the system does), which stay as they are. A file that this user
+// may not write cannot be opened, whoever may write its folder; nothing waits
+// for a pipe's reader or a device. A regular file (or a new one) is written as
+// a new file in its folder that then replaces it with the old file's owner and
+// group, where this user may give them, and permissions; the folder is synced
+// after the rename. Where the folder refuses a new file or the replacement but
+// the file itself is writable, and for a device or a pipe, the record is
+// written over the file in place; every write, the flush and the close are
+// still checked.
 ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& record);
 
 // Writes the record to an open stream in the given format and flushes it;
