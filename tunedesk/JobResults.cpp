@@ -84,14 +84,20 @@ void Velkor_ConfigMainFrame::AdoptJobOutcome(const WorkerJobOutcome& outcome)
 
 void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
 {
+    // Every job posts one final end event; a connect posts Connecting before it.
+    const int result = event.GetInt();
+    const bool finalEvent = result != Connecting;
+    if (finalEvent && m_jobEndsToCome > 0)
+        --m_jobEndsToCome;
+
     // A job started since this event was posted: its result is out of date.
-    if (m_jobNumber != kJobIdle)
+    // The job number alone does not tell once a newer connect has logged in.
+    if (m_jobNumber != kJobIdle || m_jobEndsToCome > (finalEvent ? 0 : 1))
         return;
 
     if (const WorkerJobOutcome* outcome = WorkerJobEvent::OutcomeOf(event))
         AdoptJobOutcome(*outcome);
 
-    const int result = event.GetInt();
     switch (result) {
     case ComError:
         break;

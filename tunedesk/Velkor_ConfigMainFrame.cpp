@@ -21,6 +21,7 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
       m_baudRate(9600),
       m_logo(nullptr),
       m_gaugePercent(0),
+      m_jobEndsToCome(0),
       m_connected(0),
       m_customBattery(0),
       m_spinUpSteps{},

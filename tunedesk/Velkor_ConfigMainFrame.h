@@ -151,6 +151,7 @@ protected:
     wxStaticBitmap* m_logo;              // window thread only: logo on page "General"
     std::atomic<int> m_gaugePercent;     // both: progress of the running job, 0 to 100
     // Window thread only, all of the following.
+    int m_jobEndsToCome;                 // jobs started whose final end event is not handled yet
     uint8_t m_connected;                 // 1 after a connect that read the record
     uint8_t m_customBattery;             // 1 when the shown record's battery type is Custom
     KeptRadioValues m_keptRadioValues;   // radio groups that keep the shown record's value
@@ -175,6 +176,11 @@ private:
     // Starts job `job` on a new worker with the given copies; when no thread
     // can start, the job ends at once as a failed one.
     void StartJob(int job);
+    // True while the window counts as idle but the last job has not ended: a
+    // connect that still reads the controller after its login, or any job
+    // whose end event is still on its way. A Read or Write started then would
+    // stop it, and its result would never be shown.
+    bool LastJobStillEnding() const;
     // Takes over what a job read, before its result is shown.
     void AdoptJobOutcome(const WorkerJobOutcome& outcome);
     void SetStatusColour(const wxColour& colour);

@@ -34,6 +34,7 @@ void Velkor_ConfigMainFrame::StartJob(int job)
 
     gAbortWorkerThread = 0;
     m_jobNumber = job;
+    ++m_jobEndsToCome;
     m_jobInput.job = job;
     m_jobInput.baud = m_baudRate;
     m_jobInput.record = m_config;
@@ -48,8 +49,17 @@ void Velkor_ConfigMainFrame::StartJob(int job)
     }
 }
 
+bool Velkor_ConfigMainFrame::LastJobStillEnding() const
+{
+    return m_jobNumber == kJobIdle && m_jobEndsToCome > 0;
+}
+
 void Velkor_ConfigMainFrame::OnButtonReadClicked(wxCommandEvent&)
 {
+    if (LastJobStillEnding()) {
+        wxBell();
+        return;
+    }
     if (m_jobNumber == kJobIdle)
         StartJob(kJobReadRecord);
 }
@@ -76,6 +86,12 @@ void Velkor_ConfigMainFrame::OnButtonConnectClicked(wxCommandEvent&)
 
 void Velkor_ConfigMainFrame::OnButtonWriteClicked(wxCommandEvent&)
 {
+    // Refused before the check: the record and headers it would judge are
+    // about to be replaced by what the connect reads.
+    if (LastJobStillEnding()) {
+        wxBell();
+        return;
+    }
     if (!CheckCompat())
         return;
     if (m_jobNumber != kJobIdle)

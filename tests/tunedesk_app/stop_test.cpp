@@ -1,12 +1,16 @@
 // Stopping: Abort on a line that keeps talking, Exit and the close box in
-// every phase of a job, and clicks that replace a worker still running.
+// every phase of a job, a Reconnect that replaces a connect still reading the
+// controller, and Read and Write refused meanwhile.
 #include "case_name.h"
 #include "app_fixture.h"
 
+#include "record_bytes.h"
 #include "stopwatch.h"
 #include "window_thread_probe.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -117,45 +121,127 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(CloseWay::ExitAnsweredYes, CloseWay::CloseBox)),
     ClosingCaseName);
 
-// ---- a click while an earlier worker still runs ----------------------------------
+// ---- clicks while a connect still reads the controller -------------------------
+// After its login a connect lets the window count as idle while it goes on
+// to the headers and the record.
 
-struct ReplacingClick {
-    const char* name;
-    wxButton* TunedeskProbe::*button;
-    const char* endState;
-};
-
-void PrintTo(const ReplacingClick& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class ReplacingClickTest : public AppTest, public ::testing::WithParamInterface<ReplacingClick> {};
+const char* const kConnectingText = "connecting... please wait...\n";
 
 // After a good connect, a reconnect's login makes the window idle while the
 // worker goes on to the headers, which this controller does not answer.
-TEST_P(ReplacingClickTest, NeverHoldsTheWindowThreadLong)
+TEST_F(AppTest, ReconnectDuringAConnectsHeaderReadStartsANewConnectAtOnce)
 {
     StartController();
     OpenWindow();
     ConnectOk();
     sim->Update([](escsim::State& s) { s.settings.silentOn = {escsim::kHwInfo}; });
     Click(frame->m_buttonConnect);
-    ASSERT_TRUE(WaitForState("connecting... please wait...\n")) << State();
+    ASSERT_TRUE(WaitForState(kConnectingText)) << State();
     ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 2, 10000));
 
     WindowThreadProbe probe;
-    Click(frame->*GetParam().button);
+    Click(frame->m_buttonConnect);
     sim->Update([](escsim::State& s) { s.settings.silentOn.clear(); });
-    ASSERT_TRUE(WaitForState(GetParam().endState)) << State();
+    ASSERT_TRUE(WaitForState(kReadText)) << State();
     EXPECT_LT(probe.Longest(), 500ms);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, ReplacingClickTest,
-                         testing::Values(ReplacingClick{"Reconnect", &TunedeskProbe::m_buttonConnect, kReadText},
-                                         ReplacingClick{"Read", &TunedeskProbe::m_buttonRead, kReadText},
-                                         ReplacingClick{"Write", &TunedeskProbe::m_buttonWrite, kWrittenText}),
-                         CaseName());
+struct RefusedClick {
+    const char* name;
+    wxButton* TunedeskProbe::*button;
+    uint8_t shownDataSet;  // of the record the window holds when the button is pressed
+};
+
+void PrintTo(const RefusedClick& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedClickTest : public AppTest, public ::testing::WithParamInterface<RefusedClick> {};
+
+// Another controller is attached and Reconnect pressed: until that connect has
+// read the new controller's headers and record, the window's record is the
+// previous controller's, and neither Read nor Write may stop the connect.
+TEST_P(RefusedClickTest, DuringAReconnectsHeaderReadSendsNothingAndLetsTheConnectEnd)
+{
+    StartController();
+    OpenWindow();
+    ConnectOk();
+    sim->Update([](escsim::State& s) { s.eeprom.TxDropout = 77; });
+    EEConfig_tag previous = frame->m_config;
+    previous.DataSetVersion = GetParam().shownDataSet;
+    frame->ShowRecord(previous);
+
+    HoldAt(escsim::kHwInfo);
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(WaitForState(kConnectingText)) << State();
+    ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 2, kMustHappenWithinMs));
+    sim->ClearReceived();
+
+    WindowThreadProbe probe;
+    Click(frame->*GetParam().button);
+    PumpEvents();
+    EXPECT_LT(probe.Longest(), 500ms);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(std::memcmp(&frame->m_config, &previous, sizeof previous), 0);
+    EXPECT_EQ(State(), kConnectingText);
+
+    Release();
+    ASSERT_TRUE(WaitForState(kReadText)) << State();
+    ASSERT_TRUE(PumpUntil([&] { return !frame->IsWorkerRunning(); }));
+    const escsim::Bytes got = sim->ReceivedBytes();
+    EXPECT_EQ(std::count(got.begin(), got.end(), escsim::kFwInfo), 1);  // the connect went on
+    EXPECT_EQ(std::count(got.begin(), got.end(), escsim::kReadEeprom), 1);
+    EXPECT_EQ(std::count(got.begin(), got.end(), escsim::kWriteEeprom), 0);
+    EXPECT_EQ(frame->m_config.TxDropout, 77);
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kGreen);
+
+    // Once it has ended, Write sends the record it read.
+    Click(frame->m_buttonWrite);
+    ASSERT_TRUE(WaitForState(kWrittenText)) << State();
+    const escsim::State controller = sim->Snapshot();
+    EXPECT_EQ(controller.eepromWrites, 1);
+    EXPECT_EQ(RecordFrom<EEConfig_tag>(controller.lastWrite).TxDropout, 77);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, RefusedClickTest,
+    testing::Values(RefusedClick{"Read", &TunedeskProbe::m_buttonRead, kDataSetVersion},
+                    RefusedClick{"Write", &TunedeskProbe::m_buttonWrite, kDataSetVersion},
+                    // Judged against the previous controller, it would get the compatibility box.
+                    RefusedClick{"WriteOfARecordThatDoesNotFit", &TunedeskProbe::m_buttonWrite, 4}),
+    CaseName());
+
+// The connect that a Reconnect stops reports its end only after the new one
+// has logged in and agreed on a faster rate.
+TEST_F(AppTest, TheEndOfAStoppedConnectIsNotTakenForTheEndOfItsSuccessor)
+{
+    StartController();
+    OpenWindow();
+    ConnectOk();
+    sim->Update([](escsim::State& s) { s.settings.silentOn = {escsim::kHwInfo}; });
+    Click(frame->m_buttonConnect);
+    ASSERT_TRUE(WaitForState(kConnectingText)) << State();
+    ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 2, kMustHappenWithinMs));
+
+    sim->Update([](escsim::State& s) { s.settings.silentOn.clear(); });
+    HoldAt(escsim::kHwInfo);
+    Click(frame->m_buttonConnect);
+    // No events are handled until the new connect reads the headers.
+    ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 3, kMustHappenWithinMs));
+    ASSERT_EQ(frame->m_jobNumber, kJobIdle);
+    PumpEvents();
+    EXPECT_EQ(State(), kConnectingText);
+    EXPECT_TRUE(frame->m_panelGeneral->IsEnabled());
+    Click(frame->m_buttonWrite);  // refused: this connect has not ended
+
+    Release();
+    ASSERT_TRUE(WaitForState(kReadText)) << State();
+    EXPECT_EQ(frame->m_baudRate, sim->Snapshot().agreedBaud);
+    Click(frame->m_buttonWrite);
+    ASSERT_TRUE(WaitForState(kWrittenText)) << State();
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 1);
+}
 
 TEST_F(AppTest, AWorkerThatCannotStartEndsAsAFailedConnect)
 {

@@ -79,10 +79,10 @@ TEST_F(AppTest, AnEditWhileWriteRunsStaysInTheWindowAndIsNotSent)
     EXPECT_EQ(frame->m_config.BattLow, before + 9);
 }
 
-// Write pressed while a reconnect still reads the controller: the connect
-// ends while Write's record-marker warning is open, and its result, already
-// out of date, must not replace the edits that Write sends.
-TEST_F(AppTest, WriteDuringAReconnectSendsTheEditsNotTheReconnectsRecord)
+// Write pressed while a reconnect still agrees on the rate is refused before
+// it copies the controls, which would warn about the record marker and mark
+// the window's record; once the connect has ended, Write warns and sends.
+TEST_F(AppTest, WriteDuringAReconnectsRateChangeIsRefusedUntilTheConnectEnds)
 {
     escsim::State state = escsim::DefaultState();
     state.eeprom.CRC = 0x1234;  // Write warns once about the marker
@@ -93,24 +93,25 @@ TEST_F(AppTest, WriteDuringAReconnectSendsTheEditsNotTheReconnectsRecord)
     HoldAt(escsim::kBaudRequest);
     Click(frame->m_buttonConnect);
     ASSERT_TRUE(WaitForState("connecting... please wait...\n")) << State();
-
-    frame->m_textCtrlBatteryLows->ChangeValue("42");
-    answers.onDialog = [this](wxDialog*) {
-        Release();
-        PumpUntil([this] { return !frame->IsWorkerRunning(); });
-        PumpFor(std::chrono::milliseconds(100));
-        return -1;
-    };
+    ASSERT_TRUE(sim->WaitForByte(escsim::kBaudRequest, 2, kMustHappenWithinMs));
+    const EEConfig_tag shown = frame->m_config;
     Click(frame->m_buttonWrite);
-    answers.onDialog = nullptr;
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(std::memcmp(&frame->m_config, &shown, sizeof shown), 0);
+
+    Release();
+    ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+    frame->m_textCtrlBatteryLows->ChangeValue("42");
+    Click(frame->m_buttonWrite);
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(answers.Shown()[0].message, " Wrong Signature!");
 
     ASSERT_TRUE(WaitForState(kWritten)) << State();
-    const EEConfig_tag sent = RecordFrom<EEConfig_tag>(sim->Snapshot().lastWrite);
+    const escsim::State controller = sim->Snapshot();
+    EXPECT_EQ(controller.eepromWrites, 1);
+    const EEConfig_tag sent = RecordFrom<EEConfig_tag>(controller.lastWrite);
     EXPECT_EQ(sent.BattLow, 42);
     EXPECT_EQ(sent.CRC, kRecordMarker);
-    EXPECT_EQ(frame->m_config.BattLow, 42);
 }
 
 struct TransferFailure {
