@@ -8,6 +8,7 @@
 #include "StatusColours.h"
 #include "StatusField.h"
 #include "FirmwareVersion.h"
+#include "OpenFailureLines.h"
 
 #include <wx/msgdlg.h>
 
@@ -21,10 +22,12 @@ void FW_MainFrame::OnUpdateProcessGaugeEvent(wxCommandEvent& event)
     m_gaugeProgress->SetValue(event.GetInt());
 }
 
-void FW_MainFrame::OnShowErrorSerialEvent(wxCommandEvent&)
+void FW_MainFrame::OnShowErrorSerialEvent(wxCommandEvent& event)
 {
-    wxMessageBox("Interface could not be opend!\nplease click Config to manage the Connection", "Error opening interface",
-                 wxOK | wxICON_INFORMATION, this);
+    // The event carries the port the worker tried and why it did not open.
+    wxMessageBox(WithOpenFailureLines("Interface could not be opend!\nplease click Config to manage the Connection",
+                                      event.GetString()),
+                 "Error opening interface", wxOK | wxICON_INFORMATION, this);
 }
 
 void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)

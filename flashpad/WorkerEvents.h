@@ -52,7 +52,7 @@ extern const wxEventType MyWorkerThreadEvent;
 // event may carry what the job read.
 using WorkerJobEvent = WorkerEvent<WorkerJobOutcome>;
 
-extern const WorkerJobEvent SerialErrorPopupEvent;    // id 1: the port does not open
+extern const WorkerJobEvent SerialErrorPopupEvent;    // id 1: the port does not open; carries the port and why
 extern const WorkerJobEvent GaugeProcessUpdateEvent;  // id 2: carries the percentage
 extern const WorkerJobEvent ThreadEndEvent;           // id 4: carries the result code
 extern const WorkerJobEvent ThreadMsgEvent;           // id 5: carries one text for the log

@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "SerCommunication.h"
 #include "CommCfg.h"
+#include "OpenFailureLines.h"
 
 #include <chrono>
 #include <cstdio>
@@ -41,7 +42,7 @@ int FW_MainFrame::DoStateMachine()
 
     int result = link->ComOpen();
     if (result == -1) {
-        PostWorkerEvent(this, SerialErrorPopupEvent, 0);
+        PostWorkerText(this, SerialErrorPopupEvent, OpenFailureLines(ser_last_open_failure()));
         m_cmd = 0;
         result = LoginFailed;
     } else {

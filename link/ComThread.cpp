@@ -58,6 +58,7 @@ int ComThread::ComOpen()
 {
     if (m_baud == 0)
         return 0;
+    ser_forget_open_failure();
     return serdev->open(m_portName, m_baud, &m_port);
 }
 

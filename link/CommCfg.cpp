@@ -1,6 +1,7 @@
 #include "CommCfg.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -45,12 +46,23 @@ void ReadPortNameForJob(char (&portName)[kJobPortNameSize])
     ReadFirstLine(portName, kJobPortNameSize);
 }
 
-bool WritePortName(const std::string& name)
+bool WritePortName(const std::string& name, int* error)
 {
     FILE* file = std::fopen(kCommCfgFileName, "w");
-    if (!file)
+    if (!file) {
+        if (error)
+            *error = errno;
         return false;
-    std::fwrite(name.data(), 1, std::min(name.size(), kWrittenPortNameMax), file);
-    std::fclose(file);
-    return true;
+    }
+    const std::size_t size = std::min(name.size(), kWrittenPortNameMax);
+    bool written = std::fwrite(name.data(), 1, size, file) == size;
+    int writeError = errno;
+    // The bytes may reach the disk only now (a full disk, a quota).
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
+    if (!written && error)
+        *error = writeError;
+    return written;
 }

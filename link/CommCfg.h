@@ -23,5 +23,6 @@ std::string ReadPortNameForDialog();
 void ReadPortNameForJob(char (&portName)[kJobPortNameSize]);
 
 // Replaces the file with the first 50 bytes of `name`, no line end. Returns
-// false when the file cannot be created.
-bool WritePortName(const std::string& name);
+// false when the file cannot be created or written, with the system's error
+// number in `error` when given.
+bool WritePortName(const std::string& name, int* error = nullptr);

@@ -1,7 +1,10 @@
 #include "ConfigDialogComm.h"
 
+#include "ByteText.h"
 #include "CommCfg.h"
 #include "SerialDeviceMap.h"
+
+#include <wx/msgdlg.h>
 
 #include <sys/stat.h>
 
@@ -9,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,36 +38,16 @@ int32_t PortNumber(const wxString& text)
     return static_cast<int32_t>(number);
 }
 
-// UTF-8 text, or the bytes one character each when they are not UTF-8.
-wxString TextOf(const std::string& bytes)
-{
-    wxString text = wxString::FromUTF8(bytes);
-    if (text.empty() && !bytes.empty())
-        text = wxString(bytes.c_str(), wxConvISO8859_1);
-    return text;
-}
-
-bool IsUtf8(const std::string& bytes)
-{
-    return wxConvUTF8.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
-}
-
 // A name read up to the dialog's limit may end in the first bytes of a
 // character the limit cut: without them, a UTF-8 name stays UTF-8.
 std::string WithoutCutCharacter(const std::string& bytes)
 {
-    if (bytes.size() < kDialogPortNameMax || IsUtf8(bytes))
+    if (bytes.size() < kDialogPortNameMax || CheckUtf8(bytes) != Utf8Form::CutAtEnd)
         return bytes;
-    size_t lead = bytes.size();
-    while (lead > 0 && bytes.size() - lead < 3 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+    size_t lead = bytes.size() - 1;
+    while ((static_cast<unsigned char>(bytes[lead]) & 0xC0) == 0x80)
         --lead;
-    if (lead == 0)
-        return bytes;
-    --lead;
-    const unsigned char first = static_cast<unsigned char>(bytes[lead]);
-    const size_t length = (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : (first & 0xF8) == 0xF0 ? 4 : 0;
-    const std::string whole = bytes.substr(0, lead);
-    return bytes.size() - lead < length && IsUtf8(whole) ? whole : bytes;
+    return bytes.substr(0, lead);
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ ConfigDialogComm::ConfigDialogComm(wxWindow* parent) : DialogComm(parent, wxID_A
     Bind(wxEVT_CLOSE_WINDOW, &ConfigDialogComm::OnCloseBox, this);
 
     m_readName = WithoutCutCharacter(ReadPortNameForDialog());
-    ShowInField(TextOf(m_readName));
+    ShowInField(TextOfBytes(m_readName));
     m_shownName = m_textCtrlConn->GetValue();
 
     GetComPorts();
@@ -107,7 +91,7 @@ int ConfigDialogComm::GetComPorts()
         if (!entry || entry->portText.size() + 1 > kQueryBufferChars)
             continue;
 
-        wxString text = TextOf(entry->portText).Left(kPortTextMax);
+        wxString text = TextOfBytes(entry->portText).Left(kPortTextMax);
         m_newPorts[count] = PortNumber(text);
         m_foundPortTexts[count] = text;
         if (static_cast<unsigned>(count) < m_choiceComPort->GetCount())
@@ -188,8 +172,21 @@ void ConfigDialogComm::OnCommOkButtonClicked(wxCommandEvent&)
         name.assign(utf8.data(), utf8.length());
     }
     name.erase(std::min(name.find_first_of("\r\n"), name.size()));
-    WritePortName(name);
+    int error = 0;
+    if (!WritePortName(name, &error))
+        ReportUnsavedPortName(error);
     Destroy();
+}
+
+void ConfigDialogComm::ReportUnsavedPortName(int error)
+{
+    std::error_code unknown;
+    std::string folder = std::filesystem::current_path(unknown).string();
+    if (unknown)
+        folder = "the current folder";
+    const wxString message = wxString(kCommCfgFileName) + wxT(" could not be saved in ") + TextOfBytes(folder) +
+                             wxT(": ") + wxString(std::strerror(error));
+    wxMessageBox(message, wxT("Connection not saved"), wxOK | wxICON_ERROR, this);
 }
 
 void ConfigDialogComm::OnCloseBox(wxCloseEvent& event)

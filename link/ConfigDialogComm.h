@@ -45,6 +45,8 @@ protected:
 private:
     void OnCloseBox(wxCloseEvent& event);
     void ShowInField(const wxString& text);
+    // A box naming "comm.cfg", its folder and the system's reason.
+    void ReportUnsavedPortName(int error);
 
     // Texts of the latest search by position, also for the positions the
     // list has no entry for.

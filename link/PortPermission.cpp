@@ -26,7 +26,7 @@ std::string GroupName(gid_t gid)
 
 }  // namespace
 
-std::string PortPermissionHint(const char* device, int error)
+std::string PortPermissionAdvice(const char* device, int error)
 {
     if (error != EACCES)
         return "";
@@ -37,6 +37,12 @@ std::string PortPermissionHint(const char* device, int error)
     if ((info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
         return "";
     const std::string group = GroupName(info.st_gid);
-    return " (the device belongs to group \"" + group + "\": add your user to that group, e.g. sudo usermod -aG " +
-           group + " $USER, then log in again)";
+    return "the device belongs to group \"" + group + "\": add your user to that group, e.g. sudo usermod -aG " +
+           group + " $USER, then log in again";
+}
+
+std::string PortPermissionHint(const char* device, int error)
+{
+    const std::string advice = PortPermissionAdvice(device, error);
+    return advice.empty() ? advice : " (" + advice + ")";
 }

@@ -206,21 +206,49 @@ bool ser_baud_known(long baud)
     return FindBaud(baud) != nullptr;
 }
 
+namespace {
+
+thread_local SerOpenFailure tLastOpenFailure;
+
+// Records why the open of `port` failed and gives the open's result.
+int OpenFailed(const char* port, const std::string& device, const std::string& reason,
+               const std::string& advice = std::string())
+{
+    tLastOpenFailure.port = port;
+    tLastOpenFailure.device = device == port ? std::string() : device;
+    tLastOpenFailure.reason = reason;
+    tLastOpenFailure.advice = advice;
+    return -1;
+}
+
+}  // namespace
+
+const SerOpenFailure& ser_last_open_failure()
+{
+    return tLastOpenFailure;
+}
+
+void ser_forget_open_failure()
+{
+    tLastOpenFailure = SerOpenFailure();
+}
+
 int ser_open(const char* port, long baud, SerPort* record)
 {
+    ser_forget_open_failure();
     *record = kSerPortClosed;
     if (strncmp(port, "net:", 4) == 0) {
         SayOpenSendError("%s: ser_open(): network connects are currently notimplemented for Win32 environments\n",
                          progname);
-        return -1;
+        return OpenFailed(port, "", "network ports are not supported");
     }
 
     // COM names are looked up in the serial device map; paths open as they stand.
     std::string device = ResolvePortName(port);
     if (device.empty()) {
-        SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s\n", progname, port,
-                         "no such port in the serial device map");
-        return -1;
+        const char* reason = "no such port in the serial device map";
+        SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s\n", progname, port, reason);
+        return OpenFailed(port, "", reason);
     }
     const char* name = device.c_str();
 
@@ -229,23 +257,24 @@ int ser_open(const char* port, long baud, SerPort* record)
         const int error = errno;
         SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s%s\n", progname, name, strerror(error),
                          PortPermissionHint(name, error).c_str());
-        return -1;
+        return OpenFailed(port, device, strerror(error), PortPermissionAdvice(name, error));
     }
     // Exclusive use: a lock that every cooperating program honours, and the
     // tty's own exclusive mode (which does not hold against the superuser).
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
         SayOpenSendError("%s: ser_open(): can't open device \"%s\": %s\n", progname, name, strerror(EBUSY));
-        return -1;
+        return OpenFailed(port, device, strerror(EBUSY));
     }
     ioctl(fd, TIOCEXCL);
 
     *record = fd;
     long code = LookupBaud(baud);
     if (ApplyLineSettings(fd, code) != 0) {
+        const int error = errno;
         ClosePort(record);
         SayOpenSendError("%s: ser_open(): can't set com-state for \"%s\"\n", progname, name);
-        return -1;
+        return OpenFailed(port, device, std::string("not a serial port (") + strerror(error) + ")");
     }
     tcflush(fd, TCIOFLUSH);  // start without what the line held before the open
     return 1;

@@ -15,6 +15,8 @@
 // being stopped (JobStop.h).
 #pragma once
 
+#include <string>
+
 // The port record: the open file descriptor, or -1 when no port is open.
 using SerPort = int;
 constexpr SerPort kSerPortClosed = -1;
@@ -46,6 +48,18 @@ extern serdev_ops* serdev;        // the table in use, initially &serial_serdev
 bool ser_baud_known(long baud);
 
 int ser_open(const char* port, long baud, SerPort* record);
+
+// Why the calling thread's latest ser_open gave -1, for a message that names
+// the port and the reason. Each ser_open empties it first.
+struct SerOpenFailure {
+    std::string port;    // the name as asked for
+    std::string device;  // the path the serial device map gave a COM name; "" for other names
+    std::string reason;  // the system's text, or why the name opens nothing
+    std::string advice;  // for a refused permission: the owning group and how to join it; else ""
+};
+const SerOpenFailure& ser_last_open_failure();
+// Empties it (before an open through a substituted table, which never fills it).
+void ser_forget_open_failure();
 int ser_setspeed(SerPort* record, long baud);
 void ser_close(SerPort* record);
 int ser_send(SerPort* record, const unsigned char* buf, int count);

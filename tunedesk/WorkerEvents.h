@@ -40,7 +40,8 @@ enum WorkerEventId : int {
 };
 
 // A worker event of this program: its integer is the job result or the
-// percentage, and an end event may carry what the job read.
+// percentage, the open failure's text names the port and why it did not open,
+// and an end event may carry what the job read.
 using WorkerJobEvent = WorkerEvent<WorkerJobOutcome>;
 
 // The static events whose copies the worker posts.

@@ -6,6 +6,7 @@
 #include "SerCommunication.h"
 #include "CommCfg.h"
 #include "FirmwareVersion.h"
+#include "OpenFailureLines.h"
 
 #include <wx/msgdlg.h>
 
@@ -130,7 +131,7 @@ int Velkor_ConfigMainFrame::DoStateMachine()
     // The window counts as idle from here on and may start the next job.
     bool windowIdle = false;
     if (link->ComOpen() == -1) {
-        PostWorkerEvent(this, SerialErrorPopupEvent, 0);
+        PostWorkerText(this, SerialErrorPopupEvent, OpenFailureLines(ser_last_open_failure()));
     } else if (input.job == kJobReadRecord) {
         outcome->record = input.record;
         result = link->ReadEeprom(&outcome->record);
@@ -186,8 +187,10 @@ void Velkor_ConfigMainFrame::OnProcessGaugeEvent(wxCommandEvent& event)
     m_gaugeProgress->SetValue(event.GetInt());
 }
 
-void Velkor_ConfigMainFrame::OnShowErrorSerialEvent(wxCommandEvent&)
+void Velkor_ConfigMainFrame::OnShowErrorSerialEvent(wxCommandEvent& event)
 {
-    wxMessageBox(wxT("Interface could not be opend!\n please Check comm-settings!"), wxT("Error opening interface"),
-                 wxOK | wxICON_INFORMATION, this);
+    // The event carries the port the worker tried and why it did not open.
+    wxMessageBox(WithOpenFailureLines(wxT("Interface could not be opend!\n please Check comm-settings!"),
+                                      event.GetString()),
+                 wxT("Error opening interface"), wxOK | wxICON_INFORMATION, this);
 }

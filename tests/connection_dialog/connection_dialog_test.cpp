@@ -5,7 +5,9 @@
 #include "CommCfg.h"
 #include "event_pump.h"
 #include "LinkVariant.h"
+#include "modal_answers.h"
 #include "temp_folder.h"
+#include "unprivileged_user.h"
 #include "user_actions.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,9 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +77,23 @@ public:
 
     std::string Field() const { return m_textCtrlConn->GetValue().ToStdString(); }
 };
+
+// The toolkit's assertions while in scope.
+class ToolkitAsserts {
+public:
+    ToolkitAsserts() : m_previous(wxSetAssertHandler(&ToolkitAsserts::Record)) { s_seen.clear(); }
+    ~ToolkitAsserts() { wxSetAssertHandler(m_previous); }
+    const std::vector<std::string>& Seen() const { return s_seen; }
+
+private:
+    static void Record(const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg)
+    {
+        s_seen.push_back(wxString::Format("%s:%d %s %s", file, line, cond, msg).utf8_string());
+    }
+    static std::vector<std::string> s_seen;
+    wxAssertHandler_t m_previous;
+};
+std::vector<std::string> ToolkitAsserts::s_seen;
 
 bool IsTopLevelWindow(wxWindow* window)
 {
@@ -197,17 +218,30 @@ TEST_F(ConnectionDialog, UnchangedOkWritesANonAsciiNameBackByteForByte)
         std::string shownUtf8;
         std::string written;
     };
-    const std::string a45(45, 'a'), a46(46, 'a'), a47(47, 'a');
+    const std::string a44(44, 'a'), a45(45, 'a'), a46(46, 'a'), a47(47, 'a');
+    // Bytes in the form of UTF-8 that are no character count as not UTF-8:
+    // each byte is shown as its Latin-1 character.
     const Case cases[] = {
         {"utf8", "/dev/tty\xC3\xA4", "/dev/tty\xC3\xA4", "/dev/tty\xC3\xA4"},
         {"utf8 with line end", "/dev/tty\xC3\xA4\n", "/dev/tty\xC3\xA4\n", "/dev/tty\xC3\xA4"},
         {"not utf8, shown as latin-1", "/dev/tty\xE4", "/dev/tty\xC3\xA4", "/dev/tty\xE4"},
+        {"largest character", "COM\xF4\x8F\xBF\xBF", "COM\xF4\x8F\xBF\xBF", "COM\xF4\x8F\xBF\xBF"},
+        {"beyond U+10FFFF", "COM\xF4\x90\x80\x80", "COM\xC3\xB4\xC2\x90\xC2\x80\xC2\x80", "COM\xF4\x90\x80\x80"},
+        {"first surrogate", "COM\xED\xA0\x80", "COM\xC3\xAD\xC2\xA0\xC2\x80", "COM\xED\xA0\x80"},
+        {"last surrogate", "COM\xED\xBF\xBF", "COM\xC3\xAD\xC2\xBF\xC2\xBF", "COM\xED\xBF\xBF"},
+        {"overlong three bytes", "COM\xE0\x80\x80", "COM\xC3\xA0\xC2\x80\xC2\x80", "COM\xE0\x80\x80"},
+        {"overlong four bytes", "COM\xF0\x80\x80\xB0", "COM\xC3\xB0\xC2\x80\xC2\x80\xC2\xB0",
+         "COM\xF0\x80\x80\xB0"},
         {"two-byte character ends at the limit", a46 + "\xC3\xA4", a46 + "\xC3\xA4", a46 + "\xC3\xA4"},
         {"three-byte character ends at the limit", a45 + "\xE2\x82\xAC", a45 + "\xE2\x82\xAC", a45 + "\xE2\x82\xAC"},
+        {"four-byte character ends at the limit", a44 + "\xF0\x9F\x94\x8C", a44 + "\xF0\x9F\x94\x8C",
+         a44 + "\xF0\x9F\x94\x8C"},
         {"character cut by the limit", a47 + "\xC3\xA4", a47, a47},
+        {"no character cut by the limit", a46 + "\xF4\x90\x80\x80", a46 + "\xC3\xB4\xC2\x90", a46 + "\xF4\x90"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ToolkitAsserts asserts;
         WriteWholeFile(m_folder.File("comm.cfg"), c.file);
         DialogProbe* first = Open();
         EXPECT_EQ(first->m_textCtrlConn->GetValue(), wxString::FromUTF8(c.shownUtf8));
@@ -221,6 +255,7 @@ TEST_F(ConnectionDialog, UnchangedOkWritesANonAsciiNameBackByteForByte)
             again->Click(again->m_buttonCommOk);
             EXPECT_EQ(CommCfg(), c.written);
         }
+        EXPECT_EQ(asserts.Seen(), std::vector<std::string>());
     }
 }
 
@@ -237,13 +272,46 @@ TEST_F(ConnectionDialog, CancelAndCloseBoxLeaveCommCfgAlone)
     EXPECT_EQ(CommCfg(), "COM7");
 }
 
-TEST_F(ConnectionDialog, OkThatCannotCreateCommCfgStillCloses)
+// OK that cannot write "comm.cfg" says so, with the folder and the system's
+// reason, then closes as always.
+TEST_F(ConnectionDialog, OkThatCannotWriteCommCfgSaysWhereAndWhyThenCloses)
 {
-    std::filesystem::create_directory(m_folder.File("comm.cfg"));
-    DialogProbe* dialog = Open();
-    dialog->Click(dialog->m_buttonCommOk);
-    PumpEvents();
-    EXPECT_FALSE(IsTopLevelWindow(dialog));
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        bool ordinaryUser;
+        const char* reason;
+    };
+    const std::string commCfg = m_folder.File("comm.cfg");
+    const Case cases[] = {
+        {"a folder in its place", [&] { std::filesystem::create_directory(commCfg); }, false, "Is a directory"},
+        {"a read-only folder",
+         [&] { std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0555)); }, true,
+         "Permission denied"},
+    };
+    const std::string folder = std::filesystem::canonical(m_folder.Path()).string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        ModalAnswers boxes;
+        DialogProbe* dialog = Open();
+        {
+            std::optional<AsUnprivilegedUser> user;
+            if (c.ordinaryUser) {
+                user.emplace();
+                ASSERT_TRUE(user->Ok());
+            }
+            dialog->Click(dialog->m_buttonCommOk);
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].message, "comm.cfg could not be saved in " + folder + ": " + c.reason);
+        EXPECT_EQ(boxes.Shown()[0].caption, "Connection not saved");
+        EXPECT_TRUE(boxes.Shown()[0].style & wxICON_ERROR);
+        PumpEvents();
+        EXPECT_FALSE(IsTopLevelWindow(dialog));
+        std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0700));
+        std::filesystem::remove(commCfg);
+    }
 }
 
 // --- the port list ---

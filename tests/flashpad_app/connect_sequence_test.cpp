@@ -3,12 +3,15 @@
 #include "case_name.h"
 #include "app_fixture.h"
 #include "record_bytes.h"
+#include "port_trouble.h"
 #include "text_fit.h"
+#include "unprivileged_user.h"
 
 #include "ComThread.h"
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -258,13 +261,42 @@ TEST_F(FlashpadAppTest, PortThatDoesNotOpen)
     ConnectAndSettle();
 
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].message, "Interface could not be opend!\nplease click Config to manage the Connection");
+    EXPECT_EQ(boxes->Shown()[0].message, "Interface could not be opend!\nplease click Config to manage the Connection\n\n"
+                                         "Port: no valid COM-Port\nReason: No such file or directory");
     EXPECT_EQ(boxes->Shown()[0].caption, "Error opening interface");
     EXPECT_EQ(Log(), "Connection Failed!!!!\nPlease check connections an Retry!\n");
     EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
     EXPECT_EQ(frame->m_result.load(), LoginFailed);
 }
+
+class OpenFailureBox : public FlashpadAppTest, public testing::WithParamInterface<PortTroubleCase> {};
+
+// The box keeps its text and adds the port it tried and why it did not open;
+// for a refused permission the box is where the fix shows (no console line).
+TEST_P(OpenFailureBox, NamesThePortAndTheReason)
+{
+    PortTroubleSetup port(GetParam().trouble, folder->Path());
+    ASSERT_TRUE(port.Ok());
+    OpenWindow();
+    {
+        std::optional<AsUnprivilegedUser> user;
+        if (port.NeedsOrdinaryUser()) {
+            user.emplace();
+            ASSERT_TRUE(user->Ok());
+        }
+        testing::internal::CaptureStderr();
+        ConnectAndSettle();
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find("ser_open"), std::string::npos);
+    }
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message,
+              "Interface could not be opend!\nplease click Config to manage the Connection\n\n" + port.Lines());
+    EXPECT_EQ(boxes->Shown()[0].caption, "Error opening interface");
+    EXPECT_EQ(Log(), "Connection Failed!!!!\nPlease check connections an Retry!\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, OpenFailureBox, testing::ValuesIn(kPortTroubles), CaseName());
 
 TEST_F(FlashpadAppTest, AbortWhileWaitingForTheController)
 {

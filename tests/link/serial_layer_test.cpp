@@ -75,6 +75,16 @@ TEST(SerialOpenTest, UnmappedComNameFailsWithTheCantOpenMessage)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               OpenMessage("ser_posix: ser_open(): can't open device \"COM8\": no such port in the serial device map\n"));
     EXPECT_EQ(port, kSerPortClosed);
+    const SerOpenFailure& failure = ser_last_open_failure();
+    EXPECT_EQ(failure.port, "COM8");
+    EXPECT_EQ(failure.device, "");
+    EXPECT_EQ(failure.reason, "no such port in the serial device map");
+    EXPECT_EQ(failure.advice, "");
+
+    // A good open forgets the failure.
+    EXPECT_EQ(ser_open("COM7", 9600, &port), 1);
+    EXPECT_EQ(ser_last_open_failure().reason, "");
+    ser_close(&port);
 }
 
 TEST(SerialOpenTest, OtherNamesOpenAsTheyStand)
@@ -82,12 +92,18 @@ TEST(SerialOpenTest, OtherNamesOpenAsTheyStand)
     struct Case {
         const char* name;
         std::string message;
+        std::string reason;  // of the failure kept for the window's box
     };
     const Case cases[] = {
-        {"no valid COM-Port", "ser_posix: ser_open(): can't open device \"no valid COM-Port\": No such file or directory\n"},
-        {"NET:host", "ser_posix: ser_open(): can't open device \"NET:host\": No such file or directory\n"},
-        {"net:host", "ser_posix: ser_open(): network connects are currently notimplemented for Win32 environments\n"},
-        {"/dev/null", "ser_posix: ser_open(): can't set com-state for \"/dev/null\"\n"},
+        {"no valid COM-Port", "ser_posix: ser_open(): can't open device \"no valid COM-Port\": No such file or directory\n",
+         "No such file or directory"},
+        {"NET:host", "ser_posix: ser_open(): can't open device \"NET:host\": No such file or directory\n",
+         "No such file or directory"},
+        {"net:host", "ser_posix: ser_open(): network connects are currently notimplemented for Win32 environments\n",
+         "network ports are not supported"},
+        {"/dev/null", "ser_posix: ser_open(): can't set com-state for \"/dev/null\"\n",
+         "not a serial port (Inappropriate ioctl for device)"},
+        {"/tmp", "ser_posix: ser_open(): can't open device \"/tmp\": Is a directory\n", "Is a directory"},
     };
     for (const Case& c : cases) {
         SerPort port = 7;
@@ -95,6 +111,9 @@ TEST(SerialOpenTest, OtherNamesOpenAsTheyStand)
         EXPECT_EQ(ser_open(c.name, 9600, &port), -1) << c.name;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), OpenMessage(c.message)) << c.name;
         EXPECT_EQ(port, kSerPortClosed) << c.name;
+        EXPECT_EQ(ser_last_open_failure().port, c.name);
+        EXPECT_EQ(ser_last_open_failure().device, "") << c.name << ": a path is its own device";
+        EXPECT_EQ(ser_last_open_failure().reason, c.reason);
         ser_close(&port);  // closes nothing
     }
 }
@@ -110,6 +129,7 @@ TEST(SerialOpenTest, APortIsOpenedExclusively)
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_EQ(message, OpenMessage("ser_posix: ser_open(): can't open device \"" + sim.PortPath() +
                                    "\": Device or resource busy\n"));
+    EXPECT_EQ(ser_last_open_failure().reason, "Device or resource busy");
     ser_close(&first);
     EXPECT_EQ(ser_open(sim.PortPath().c_str(), 9600, &second), 1) << "free again once closed";
     ser_close(&second);
@@ -120,6 +140,7 @@ namespace {
 struct OpenAttempt {
     bool refused = false;
     std::string messages;
+    std::string advice;  // of the failure kept for the window's box
 };
 
 // ser_open in a child process; a superuser child becomes "nobody" first, so
@@ -130,26 +151,37 @@ OpenAttempt OpenWithoutPrivileges(const std::string& path)
     const uid_t uid = nobody ? nobody->pw_uid : 65534;
     const gid_t gid = nobody ? nobody->pw_gid : 65534;
     int pipeFds[2];
+    int advicePipe[2];
     if (pipe(pipeFds) != 0)
+        return {};
+    if (pipe(advicePipe) != 0)
         return {};
     const pid_t child = fork();
     if (child == 0) {
         close(pipeFds[0]);
+        close(advicePipe[0]);
         dup2(pipeFds[1], STDERR_FILENO);
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
             _exit(2);
         SerPort port = kSerPortClosed;
         const bool refused = ser_open(path.c_str(), 9600, &port) == -1 && port == kSerPortClosed;
         fflush(stderr);
+        const std::string& advice = ser_last_open_failure().advice;
+        if (write(advicePipe[1], advice.data(), advice.size()) != static_cast<ssize_t>(advice.size()))
+            _exit(3);
         _exit(refused ? 0 : 1);
     }
     close(pipeFds[1]);
+    close(advicePipe[1]);
     OpenAttempt attempt;
     char buffer[512];
     ssize_t n;
     while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
         attempt.messages.append(buffer, static_cast<size_t>(n));
     close(pipeFds[0]);
+    while ((n = read(advicePipe[0], buffer, sizeof buffer)) > 0)
+        attempt.advice.append(buffer, static_cast<size_t>(n));
+    close(advicePipe[0]);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not drop the superuser's rights";
@@ -200,12 +232,17 @@ TEST_P(PortWithoutPermission, SaysWhyAndHowToGetIt)
     const OpenAttempt attempt = OpenWithoutPrivileges(path);
     EXPECT_TRUE(attempt.refused);
     std::string expected = "ser_posix: ser_open(): can't open device \"" + path + "\": Permission denied";
+    std::string advice;
     if (c.hint) {
         const std::string group = GroupOf(path);
-        expected += " (the device belongs to group \"" + group + "\": add your user to that group, e.g. sudo usermod -aG " +
-                    group + " $USER, then log in again)";
+        advice = "the device belongs to group \"" + group + "\": add your user to that group, e.g. sudo usermod -aG " +
+                 group + " $USER, then log in again";
+        expected += " (" + advice + ")";
     }
     EXPECT_EQ(attempt.messages, OpenMessage(expected + "\n"));
+    // Both programs' boxes carry the advice; only the configuration program
+    // prints the console line.
+    EXPECT_EQ(attempt.advice, advice);
 
     if (master >= 0)
         close(master);

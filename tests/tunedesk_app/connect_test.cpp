@@ -1,9 +1,14 @@
 // Connecting: the states the window passes through, a port that does not
-// open, a connect called off while it waits for the controller, and Exit.
+// open and what its box says, a connect called off while it waits for the
+// controller, and Exit.
 #include "app_fixture.h"
+#include "case_name.h"
+#include "port_trouble.h"
+#include "unprivileged_user.h"
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -81,7 +86,8 @@ TEST_F(AppTest, ConnectWithoutPortFileReportsThePortThenFails)
 
     ASSERT_EQ(answers.Shown().size(), 1u);
     const ShownDialog& box = answers.Shown()[0];
-    EXPECT_EQ(box.message, "Interface could not be opend!\n please Check comm-settings!");
+    EXPECT_EQ(box.message, "Interface could not be opend!\n please Check comm-settings!\n\n"
+                           "Port: no valid COM-Port\nReason: No such file or directory");
     EXPECT_EQ(box.caption, "Error opening interface");
     EXPECT_TRUE(box.style & wxICON_INFORMATION);
     EXPECT_TRUE(box.hasParent);
@@ -93,6 +99,31 @@ TEST_F(AppTest, ConnectWithoutPortFileReportsThePortThenFails)
     EXPECT_EQ(frame->m_baudRate, 9600u);
     EXPECT_TRUE(sim->ReceivedBytes().empty());
 }
+
+class OpenFailureBox : public AppTest, public testing::WithParamInterface<PortTroubleCase> {};
+
+// The box keeps its text and adds the port it tried and why it did not open.
+TEST_P(OpenFailureBox, NamesThePortAndTheReason)
+{
+    PortTroubleSetup port(GetParam().trouble, folder.Path());
+    ASSERT_TRUE(port.Ok());
+    OpenWindow();
+    {
+        std::optional<AsUnprivilegedUser> user;
+        if (port.NeedsOrdinaryUser()) {
+            user.emplace();
+            ASSERT_TRUE(user->Ok());
+        }
+        Click(frame->m_buttonConnect);
+        ASSERT_TRUE(WaitForState(kConnectFailed)) << State();
+    }
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].message,
+              "Interface could not be opend!\n please Check comm-settings!\n\n" + port.Lines());
+    EXPECT_EQ(answers.Shown()[0].caption, "Error opening interface");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, OpenFailureBox, testing::ValuesIn(kPortTroubles), CaseName());
 
 TEST_F(AppTest, FailedConnectAfterGoodOneKeepsReadAndWriteButClosesPages)
 {
