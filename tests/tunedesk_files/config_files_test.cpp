@@ -3,13 +3,18 @@
 #include "config_file_helpers.h"
 #include "record_bytes.h"
 #include "temp_folder.h"
+#include "wait_bounds.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,6 +208,43 @@ TEST_F(ConfigFilesTest, ReplacingKeepsThePermissions)
     ASSERT_EQ(stat(folder.File("mode.vkp").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(ReadWholeFile(folder.File("mode.vkp")), StringOf(saved));
+}
+
+// A pipe that gives nothing, with or without a writer at its other end,
+// must not hold the window: the load ends at once, and the window's record
+// stays as it was.
+TEST_F(ConfigFilesTest, LoadOfAPipeThatGivesNothingEndsAtOnce)
+{
+    for (const bool withWriter : {false, true}) {
+        SCOPED_TRACE(withWriter ? "a writer that writes nothing" : "no writer");
+        const std::string pipePath = folder.File(withWriter ? "quiet.vkp" : "lonely.vkp");
+        ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+        int writer = -1;
+        if (withWriter) {
+            const int keepOpen = open(pipePath.c_str(), O_RDONLY | O_NONBLOCK);
+            writer = open(pipePath.c_str(), O_WRONLY | O_NONBLOCK);
+            ASSERT_GE(writer, 0);
+            close(keepOpen);
+        }
+        EEConfig_tag loaded = windowRecord;
+        auto load = std::async(std::launch::async, [&] { return LoadConfigFile(pipePath, loaded); });
+        if (load.wait_for(std::chrono::milliseconds(kMustHappenWithinMs)) != std::future_status::ready) {
+            // Lets the waiting load go, open after open, so that the test ends.
+            if (writer >= 0)
+                close(writer);
+            writer = -1;
+            do {
+                const int other = open(pipePath.c_str(), O_WRONLY | O_NONBLOCK);
+                if (other >= 0)
+                    close(other);
+            } while (load.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
+            ADD_FAILURE() << "the load waited for the pipe";
+        }
+        if (writer >= 0)
+            close(writer);
+        EXPECT_FALSE(load.get().Ok());
+        EXPECT_EQ(StringOf(loaded), StringOf(windowRecord));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ConfigFiles.h"
 
 #include "intelhex.h"
+#include "OpenForReading.h"
 
 #include <cerrno>
 #include <climits>
@@ -59,7 +60,7 @@ ConfigFileResult WriteFailure(ConfigFileFormat format, const std::string& path, 
 ConfigFileResult LoadRaw(const std::string& path, EEConfig_tag& record, const std::function<void()>& afterRawOpen)
 {
     const auto format = ConfigFileFormat::Raw;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = OpenForReading(path.c_str());
     if (!file)
         return CannotOpen(format, path, errno);
     if (afterRawOpen)
@@ -84,7 +85,7 @@ ConfigFileResult LoadRaw(const std::string& path, EEConfig_tag& record, const st
 ConfigFileResult LoadIntelHex(const std::string& path, EEConfig_tag& record)
 {
     const auto format = ConfigFileFormat::IntelHex;
-    FILE* file = std::fopen(path.c_str(), "r");
+    FILE* file = OpenForReading(path.c_str());
     if (!file)
         return CannotOpen(format, path, errno);
 

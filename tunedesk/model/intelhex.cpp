@@ -1,5 +1,7 @@
 #include "intelhex.h"
 
+#include "OpenForReading.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -110,7 +112,7 @@ LineRead ReadLine(FILE* file, std::string& line)
 
 int IsIntelHex(const char* path)
 {
-    FILE* file = std::fopen(path, "r");
+    FILE* file = OpenForReading(path);
     if (!file) {
         std::printf("konnte Datei nicht Oeffnen!\n");
         return 0;
