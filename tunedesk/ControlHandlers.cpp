@@ -20,7 +20,7 @@ void Velkor_ConfigMainFrame::CopyValuesToWidgets()
     UpdateControls(*this, [&](ControlValues& c) { RecordToControls(m_config, c, state); });
     m_modeIndex = state.modeIndex;
     m_customBattery = state.customBattery ? 1 : 0;
-    m_keptRadioValues = state.kept;
+    m_keptRecordValues = state.kept;
     // The spin-up time depends on the throttle-response spins, the stick
     // values and whether speed control is on: all of them are set by now.
     EvalSpinUp();
@@ -29,7 +29,7 @@ void Velkor_ConfigMainFrame::CopyValuesToWidgets()
 void Velkor_ConfigMainFrame::CopyWidgetValuesToConfig()
 {
     ControlsToRecordResult result;
-    UpdateControls(*this, [&](ControlValues& c) { result = ControlsToRecord(c, m_config, m_keptRadioValues); });
+    UpdateControls(*this, [&](ControlValues& c) { result = ControlsToRecord(c, m_config, m_keptRecordValues); });
     if (result.wrongSignature)
         wxMessageBox(wxString::FromUTF8(kWrongSignatureMessage), wxString::FromUTF8(kWrongSignatureCaption),
                      wxOK | wxICON_INFORMATION, this);
@@ -82,36 +82,38 @@ void Velkor_ConfigMainFrame::OnRadioBoxPowerCutClicked(wxCommandEvent&)
 // button is stored.
 void Velkor_ConfigMainFrame::OnCheckBoxFixedVoltageClicked(wxCommandEvent&)
 {
-    m_keptRadioValues.batteryType = false;
+    m_keptRecordValues.batteryType = false;
     UpdateControls(*this, OnFixedVoltageToggled);
 }
 
 void Velkor_ConfigMainFrame::OnRadioButtonAccuNixxClicked(wxCommandEvent&)
 {
-    m_keptRadioValues.batteryType = false;
+    m_keptRecordValues.batteryType = false;
     UpdateControls(*this, OnAccuNixxSelected);
 }
 
 void Velkor_ConfigMainFrame::OnRadioButtonLiPoClicked(wxCommandEvent&)
 {
-    m_keptRadioValues.batteryType = false;
+    m_keptRecordValues.batteryType = false;
     UpdateControls(*this, OnAccuLithiumSelected);
 }
 
 void Velkor_ConfigMainFrame::OnRadioButtonLiFeClicked(wxCommandEvent&)
 {
-    m_keptRadioValues.batteryType = false;
+    m_keptRecordValues.batteryType = false;
     UpdateControls(*this, OnAccuLithiumSelected);
 }
 
 void Velkor_ConfigMainFrame::OnRadioButtonAccuCustomClicked(wxCommandEvent&)
 {
-    m_keptRadioValues.batteryType = false;
+    m_keptRecordValues.batteryType = false;
     UpdateControls(*this, OnAccuCustomSelected);
 }
 
+// The user's toggle: from then on the box's state is stored.
 void Velkor_ConfigMainFrame::OnCheckBoxAutotimingClicked(wxCommandEvent&)
 {
+    m_keptRecordValues.autotiming = false;
     UpdateControls(*this, OnAutotimingToggled);
 }
 
@@ -135,7 +137,7 @@ void Velkor_ConfigMainFrame::OnSpinCtrlMaxStartPwmUpdated(wxSpinEvent&) {}
 
 void Velkor_ConfigMainFrame::OnRadioBoxRpmClicked(wxCommandEvent&)
 {
-    m_keptRadioValues.rpmControl = false;
+    m_keptRecordValues.rpmControl = false;
     UpdateControls(*this, OnRpmControlChanged);
     EvalSpinUp();
 }

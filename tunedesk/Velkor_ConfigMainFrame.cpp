@@ -49,6 +49,9 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
     m_logo = new wxStaticBitmap(m_panelLogo, wxID_ANY, logo, wxDefaultPosition, wxDefaultSize, 0,
                                 wxT("staticBitmap"));
     m_logo->Disable();
+    // A panel without a control that takes the focus would take it itself:
+    // Tab would stop on the picture, and the focus would vanish from sight.
+    m_panelLogo->SetCanFocus(false);
 
     m_buttonConnect->Enable();
 

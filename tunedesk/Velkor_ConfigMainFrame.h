@@ -154,7 +154,7 @@ protected:
     int m_jobEndsToCome;                 // jobs started whose final end event is not handled yet
     uint8_t m_connected;                 // 1 after a connect that read the record
     uint8_t m_customBattery;             // 1 when the shown record's battery type is Custom
-    KeptRadioValues m_keptRadioValues;   // radio groups that keep the shown record's value
+    KeptRecordValues m_keptRecordValues; // controls that keep the shown record's value
     SpinUpStepTable m_spinUpSteps;       // step curve of the throttle start-up
     wxString m_fwVersionText;            // "%u.%5.5u"
     wxString m_serialNrText;             // "%u", or "  Not Valid!"

@@ -253,6 +253,7 @@ const std::vector<RecordVariant>& RecordVariants()
                           r.BattType = 4;
                           r.DisableGovMode = 2;
                           r.KMotor = 1;
+                          r.Autotiming = 2;
                       },
                       {}},
         // What the copy derives or normalises.

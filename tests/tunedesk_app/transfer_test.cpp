@@ -2,7 +2,9 @@
 // failures, and buttons pressed while a job runs.
 #include "case_name.h"
 #include "app_fixture.h"
+#include "LogValues.h"
 #include "record_bytes.h"
+#include "sample_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,6 +61,44 @@ TEST_F(AppTest, WriteSendsTheRecordAsReadWithTheEightLogValuesReset)
     EXPECT_EQ(sent.mAhPrim, read.mAhPrim);
     EXPECT_EQ(std::memcmp(&frame->m_config, &expected, sizeof expected), 0);  // the window keeps them
     EXPECT_EQ(frame->m_gaugeProgress->GetValue(), 100);
+}
+
+// An Autotiming that the check box cannot show: the box goes on showing the
+// record before, and an unedited Write sends the controller's value back;
+// once the user toggles the box, Write sends the box's state.
+TEST_F(AppTest, WriteSendsAnAutotimingTheBoxCannotShowUntilTheUserTogglesIt)
+{
+    escsim::State state = escsim::DefaultState();
+    state.eeprom = SampleRecord();  // a record the controls give back unchanged
+    state.eeprom.Autotiming = 1;
+    StartController(state);
+    OpenWindow();
+    ConnectOk();
+    ASSERT_TRUE(frame->m_checkBoxAutotiming->GetValue());
+
+    const auto write = [this] {
+        frame->m_textCtrlState->ChangeValue("");
+        Click(frame->m_buttonWrite);
+        EXPECT_TRUE(WaitForState(kWritten)) << State();
+        return RecordFrom<EEConfig_tag>(sim->Snapshot().lastWrite);
+    };
+    for (const uint8_t value : {uint8_t{2}, uint8_t{0xFF}}) {
+        SCOPED_TRACE(int(value));
+        sim->Update([value](escsim::State& s) { s.eeprom.Autotiming = value; });
+        frame->m_textCtrlState->ChangeValue("");
+        Click(frame->m_buttonRead);
+        ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+        EXPECT_TRUE(frame->m_checkBoxAutotiming->GetValue());
+
+        EEConfig_tag expected = sim->Snapshot().eeprom;
+        ResetLogForWrite(expected);
+        EXPECT_EQ(DifferingOffsets(write(), expected), std::vector<size_t>{});
+    }
+
+    Tick(frame->m_checkBoxAutotiming, false);
+    EXPECT_EQ(write().Autotiming, 0);
+    Tick(frame->m_checkBoxAutotiming, true);
+    EXPECT_EQ(write().Autotiming, 1);
 }
 
 TEST_F(AppTest, AnEditWhileWriteRunsStaysInTheWindowAndIsNotSent)

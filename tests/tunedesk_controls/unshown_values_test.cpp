@@ -1,7 +1,8 @@
 // Record values that no item of their control stands for (a newer firmware's
-// setting, or a value a GTK radio group cannot show): an unedited copy back
-// keeps them byte for byte, a choice shows no selection meanwhile, and once
-// the user picks an item, that item is stored.
+// setting, or a value a GTK radio group or a check box cannot show): an
+// unedited copy back keeps them byte for byte, a choice shows no selection
+// meanwhile, and once the user picks an item or toggles the box, that choice is
+// stored.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,10 +20,10 @@ struct UnshownValue {
     uint8_t EEConfig_tag::*field;
     uint8_t value;
     // The choice that cannot show the value, and the item the user then picks;
-    // a radio group has no such choice and a pick of its own.
+    // a radio group or a check box has no such choice and a pick of its own.
     wxChoice* MainFrame::*choice;
     int item;
-    std::function<void(TunedeskProbe&)> pickInGroup;
+    std::function<void(TunedeskProbe&)> pick;
     // What the field holds after the pick.
     uint8_t picked;
 };
@@ -50,6 +51,16 @@ const UnshownValue kUnshownValues[] = {
     {"BatteryTypeFF", &EEConfig_tag::BattType, 0xFF, nullptr, 0, [](W& w) { Select(w.m_radioBtnAccuNixx); }, 0},
     {"GovernorModeTwo", &EEConfig_tag::DisableGovMode, 2, nullptr, 0, [](W& w) { Choose(w.m_radioBoxRpm, 0); }, 1},
     {"GovernorModeFF", &EEConfig_tag::DisableGovMode, 0xFF, nullptr, 0, [](W& w) { Choose(w.m_radioBoxRpm, 2); },
+     0},
+    {"AutotimingTwo", &EEConfig_tag::Autotiming, 2, nullptr, 0, [](W& w) { Tick(w.m_checkBoxAutotiming, true); },
+     1},
+    // Ticked and unticked again: the box shows what it showed, but now as the
+    // user's choice.
+    {"AutotimingFF", &EEConfig_tag::Autotiming, 0xFF, nullptr, 0,
+     [](W& w) {
+         Tick(w.m_checkBoxAutotiming, true);
+         Tick(w.m_checkBoxAutotiming, false);
+     },
      0},
 };
 
@@ -94,7 +105,7 @@ TEST_P(UnshownValueTest, TheUsersPickIsStored)
     if (k.choice)
         Choose((*window).*k.choice, k.item);
     else
-        k.pickInGroup(*window);
+        k.pick(*window);
     window->CopyWidgetValuesToConfig();
     EXPECT_EQ(window->m_config.*k.field, k.picked);
 
@@ -106,3 +117,32 @@ TEST_P(UnshownValueTest, TheUsersPickIsStored)
 
 INSTANTIATE_TEST_SUITE_P(Fields, UnshownValueTest, ::testing::ValuesIn(kUnshownValues),
                          CaseName());
+
+// A mode switch replaces the kept value with its preset, which the box shows;
+// a declined one leaves the value kept.
+TEST(KeptAutotiming, AModeSwitchStoresItsPresetAndThenTheUsersToggle)
+{
+    ModalAnswers answers;
+    WindowPtr window = MakeWindow();
+    EEConfig_tag record = SampleRecord();
+    record.Autotiming = 1;
+    window->ShowRecord(record);
+    record.Autotiming = 2;
+    window->ShowRecord(record);
+    ASSERT_TRUE(window->m_checkBoxAutotiming->GetValue());
+
+    answers.Answer(wxID_NO);
+    Choose(window->m_radioBoxModeSetting, 4);
+    window->CopyWidgetValuesToConfig();
+    EXPECT_EQ(window->m_config.Autotiming, 2);
+
+    Choose(window->m_radioBoxModeSetting, 4);
+    ASSERT_EQ(window->m_config.ProgrammedMode, 0x75);
+    EXPECT_FALSE(window->m_checkBoxAutotiming->GetValue());
+    window->CopyWidgetValuesToConfig();
+    EXPECT_EQ(window->m_config.Autotiming, 0);
+
+    Tick(window->m_checkBoxAutotiming, true);
+    window->CopyWidgetValuesToConfig();
+    EXPECT_EQ(window->m_config.Autotiming, 1);
+}

@@ -3,6 +3,7 @@
 // with the system's reason.
 #include "case_name.h"
 #include "tunedesk_window_fixture.h"
+#include "user_actions.h"
 
 #include "ConfigFiles.h"
 #include "ordinary_user_files.h"
@@ -172,6 +173,37 @@ TEST_F(FileSaveTest, ValuesNoControlShowsSurviveLoadAndSave)
     EXPECT_EQ(saved.FuncModeID2, 5);
     EXPECT_EQ(saved.BattType, 6);
     EXPECT_EQ(saved.DisableGovMode, 3);
+}
+
+// An Autotiming that the check box cannot show, loaded while the box is ticked
+// from the record before: saved unedited, the file is the loaded one byte for
+// byte; toggled by the user, the box's state is saved.
+TEST_F(FileSaveTest, AnAutotimingTheBoxCannotShowIsSavedUntilTheUserTogglesIt)
+{
+    EEConfig_tag ticked = SampleRecord();
+    ticked.Autotiming = 1;
+    for (const uint8_t value : {uint8_t{2}, uint8_t{0xFF}}) {
+        SCOPED_TRACE(int(value));
+        ShowRecord(ticked);
+        EEConfig_tag loaded = SampleRecord();  // a record the controls give back unchanged
+        loaded.Autotiming = value;
+        WriteWholeFile(folder.File("loaded.vkp"), StringOf(loaded));
+        ChooseFileNext(folder.File("loaded.vkp"));
+        Load();
+        ASSERT_TRUE(window->m_checkBoxAutotiming->GetValue());
+
+        ChooseFileNext(folder.File("unedited.vkp"));
+        Save();
+        EXPECT_EQ(ReadWholeFile(folder.File("unedited.vkp")), StringOf(loaded));
+
+        Tick(window->m_checkBoxAutotiming, false);
+        ChooseFileNext(folder.File("toggled.vkp"));
+        Save();
+        EEConfig_tag toggled = loaded;
+        toggled.Autotiming = 0;
+        EXPECT_EQ(ReadWholeFile(folder.File("toggled.vkp")), StringOf(toggled));
+    }
+    EXPECT_TRUE(MessageBoxes().empty());
 }
 
 // A disk that fills up during the save: the user hears of it and the earlier

@@ -198,7 +198,7 @@ TEST(ControlsToRecordGovernor, ChangesOfTheGovernorChoiceStillCount)
         c.radioBoxRpm = k.newItem;
         OnRpmControlChanged(c);
         // The user picked in the group: nothing is kept any more.
-        ControlsToRecord(c, rec, KeptRadioValues{});
+        ControlsToRecord(c, rec, KeptRecordValues{});
         EXPECT_EQ(rec.KMotor, k.kMotorAfter) << int(k.kMotor) << " " << k.kMotorExt << " -> " << k.newItem;
         EXPECT_EQ(rec.DisableGovMode, k.newItem == 0 ? 1 : 0);
     }

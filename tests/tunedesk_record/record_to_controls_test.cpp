@@ -93,13 +93,22 @@ TEST(RecordToControls, CellCountAndTiming)
         const Shown s = Show([&](EEConfig_tag& r) { r.Timing = uint8_t(timing); }, before);
         EXPECT_EQ(s.c.choiceTiming, item) << timing;
     }
-    // Autotiming 2 leaves the box ticked, which keeps the timing disabled.
+    // Autotiming 2 leaves the box ticked, which keeps the timing disabled,
+    // and marks the value as kept; 0 and 1 clear the mark again.
     Shown s = Show([](EEConfig_tag& r) { r.Autotiming = 2; }, before);
     EXPECT_TRUE(s.c.checkBoxAutotiming);
     EXPECT_FALSE(s.c.choiceTimingEnabled);
-    s = Show([](EEConfig_tag& r) { r.Autotiming = 0; }, before);
+    EXPECT_TRUE(s.state.kept.autotiming);
+    s = Show([](EEConfig_tag& r) { r.Autotiming = 0; }, before, s.state);
     EXPECT_FALSE(s.c.checkBoxAutotiming);
     EXPECT_TRUE(s.c.choiceTimingEnabled);
+    EXPECT_FALSE(s.state.kept.autotiming);
+    s = Show([](EEConfig_tag& r) { r.Autotiming = 0xFF; }, ControlValues{}, s.state);
+    EXPECT_FALSE(s.c.checkBoxAutotiming);
+    EXPECT_TRUE(s.state.kept.autotiming);
+    s = Show([](EEConfig_tag& r) { r.Autotiming = 1; }, s.c, s.state);
+    EXPECT_TRUE(s.c.checkBoxAutotiming);
+    EXPECT_FALSE(s.state.kept.autotiming);
 }
 
 TEST(RecordToControls, ThrottleResponseIsClassifiedByModeFamily)

@@ -4,6 +4,48 @@
 
 #include <wx/statbox.h>
 
+#include <vector>
+
+namespace {
+
+// The windows of a sizer and of the sizers in it (a box's static box first),
+// in the sizers' order.
+void CollectWindows(wxSizer* sizer, std::vector<wxWindow*>& windows)
+{
+    if (wxStaticBoxSizer* box = dynamic_cast<wxStaticBoxSizer*>(sizer))
+        windows.push_back(box->GetStaticBox());
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        if (item->IsWindow())
+            windows.push_back(item->GetWindow());
+        else if (item->IsSizer())
+            CollectWindows(item->GetSizer(), windows);
+    }
+}
+
+// Tab visits the cells of a grid of boxes column by column, each column from
+// top to bottom, as the boxes are read; the windows are created row by row.
+// GTK moves the focus in the order of the parent's children, which this
+// rearranges.
+void OrderTabsByColumns(wxFlexGridSizer* grid)
+{
+    const size_t columns = static_cast<size_t>(grid->GetEffectiveColsCount());
+    const size_t cells = grid->GetItemCount();
+    std::vector<wxWindow*> order;
+    for (size_t column = 0; column < columns; ++column) {
+        for (size_t index = column; index < cells; index += columns) {
+            wxSizerItem* cell = grid->GetItem(index);
+            if (cell->IsSizer())
+                CollectWindows(cell->GetSizer(), order);
+            else if (cell->IsWindow())
+                order.push_back(cell->GetWindow());
+        }
+    }
+    for (size_t i = 1; i < order.size(); ++i)
+        order[i]->MoveAfterInTabOrder(order[i - 1]);
+}
+
+}  // namespace
+
 void MainFrame::BuildPageGeneral()
 {
     m_panelGeneral = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxT("panel"));
@@ -580,6 +622,8 @@ void MainFrame::BuildPageGeneral()
     sizerBoxes->Add(sizerBrake, 1, wxEXPAND, 5);
 
     sizerGeneral->Add(sizerBoxes, 1, wxEXPAND, 5);
+
+    OrderTabsByColumns(sizerBoxes);
 
     m_panelGeneral->SetSizer(sizerGeneral);
     m_panelGeneral->Layout();

@@ -191,18 +191,20 @@ struct ControlValues {
     std::string textCtrlLastMessage = "NO_ERROR_NO_WARNING";
 };
 
-// Record values that no button of their radio group stands for. A GTK radio
-// group always has a button selected, so such a group goes on showing what it
+// Record values that their control cannot show: one that no button of a radio
+// group stands for (a GTK radio group always has a button selected), or one
+// other than 0 and 1 behind a check box. Such a control goes on showing what it
 // showed before; copying the controls back keeps the record's value until the
-// user picks a button of that group.
-struct KeptRadioValues {
+// user picks a button of that group or toggles that box.
+struct KeptRecordValues {
     bool batteryType = false;   // BattType 4 or more ("Accu type")
     bool rpmControl = false;    // DisableGovMode 2 or more ("RPM-Control")
+    bool autotiming = false;    // Autotiming 2 or more ("Autotiming")
 };
 
 // What the window remembers about the record it shows besides the controls.
 struct ShownRecordState {
     int modeIndex = 0;          // (ProgrammedMode & 7) - 1: -1 to 6
     bool customBattery = false; // the shown record's battery type is Custom
-    KeptRadioValues kept;
+    KeptRecordValues kept;
 };

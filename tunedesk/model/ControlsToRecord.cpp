@@ -173,12 +173,13 @@ void StoreTorque(ControlValues& c, EEConfig_tag& rec)
 
 } // namespace
 
-ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec, const KeptRadioValues& kept)
+ControlsToRecordResult ControlsToRecord(ControlValues& c, EEConfig_tag& rec, const KeptRecordValues& kept)
 {
     ControlsToRecordResult result;
     const int recordedRpm = RpmControlSelection(rec);
 
-    rec.Autotiming = c.checkBoxAutotiming ? 1 : 0;
+    if (!kept.autotiming)
+        rec.Autotiming = c.checkBoxAutotiming ? 1 : 0;
     if (c.choiceTiming >= 0)
         rec.Timing = static_cast<uint8_t>(5 - c.choiceTiming);  // the record counts from the other end
     StoreBattery(c, rec, kept.batteryType);

@@ -32,12 +32,13 @@ void ShowMode(const EEConfig_tag& rec, ControlValues& c, ShownRecordState& state
     SelectIfValid(c.radioBoxModeSetting, ModeSettingSelection(rec.ProgrammedMode), ChoiceItems::kModeSetting);
 }
 
-void ShowTiming(const EEConfig_tag& rec, ControlValues& c)
+void ShowTiming(const EEConfig_tag& rec, ControlValues& c, ShownRecordState& state)
 {
     if (rec.Autotiming == 0)
         c.checkBoxAutotiming = false;
     else if (rec.Autotiming == 1)
         c.checkBoxAutotiming = true;
+    state.kept.autotiming = rec.Autotiming > 1;
     SelectOrClear(c.choiceTiming, 5 - rec.Timing, ChoiceItems::kTiming);
 }
 
@@ -261,7 +262,7 @@ void RecordToControls(EEConfig_tag& rec, ControlValues& c, ShownRecordState& sta
     ShowMode(rec, c, state);
     c.staticTextAmpCalGain = "AmpCal. Gain";
     c.textCtrlAmpCalGain = FormatInt(rec.CurrentGain);
-    ShowTiming(rec, c);
+    ShowTiming(rec, c, state);
     ShowCellCount(rec, c);
     ShowBatteryType(rec, c, state);
     ShowBrake(rec, c);
