@@ -84,6 +84,8 @@ void Velkor_ConfigMainFrame::AdoptJobOutcome(const WorkerJobOutcome& outcome)
 
 void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
 {
+    if (ClosingAfterWorker(*this))
+        return;
     // A job started since this event was posted: its result is out of date.
     if (m_jobNumber != kJobIdle)
         return;

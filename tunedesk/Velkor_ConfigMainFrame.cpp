@@ -77,9 +77,10 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
 Velkor_ConfigMainFrame::~Velkor_ConfigMainFrame()
 {
-    // The worker is stopped at once, whatever it waits for on the line.
+    // Closing has waited for the worker already; a window destroyed
+    // otherwise stops it here, whatever it waits for on the line.
     gAbortWorkerThread = 1;
-    StopWorker();
+    WaitForWorkerEnd();
 }
 
 void Velkor_ConfigMainFrame::DisplayAllSettings(bool show)
