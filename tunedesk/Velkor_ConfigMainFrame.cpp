@@ -5,6 +5,7 @@
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
 #include "ModelNames.h"
+#include "NotebookTeardown.h"
 #include "PresetTable.h"
 #include "ParentlessBoxes.h"
 #include "resources.h"
@@ -81,6 +82,7 @@ Velkor_ConfigMainFrame::~Velkor_ConfigMainFrame()
     // otherwise stops it here, whatever it waits for on the line.
     gAbortWorkerThread = 1;
     WaitForWorkerEnd();
+    HideTabsBeforeTeardown(*m_notebook);
 }
 
 void Velkor_ConfigMainFrame::DisplayAllSettings(bool show)
