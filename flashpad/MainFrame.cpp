@@ -56,7 +56,8 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
     Connect(ThreadMsgEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnThreadMsgEvent));
     Connect(ShowWorkerStateEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnShowWorkerStateEvent));
     // A parameter restore under way ends whole before the window goes.
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseAfterWorker(*this); });
+    Bind(wxEVT_CLOSE_WINDOW,
+         [this](wxCloseEvent&) { CloseAfterWorker(*this, {m_gaugeProgress, m_textCtrlProgress}); });
 }
 
 FW_MainFrame::~FW_MainFrame()

@@ -2,6 +2,11 @@
 
 #include "JobStop.h"
 
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include <algorithm>
+
 namespace {
 
 // A worker's thread: runs the owner's Entry with its own stop installed, so
@@ -24,6 +29,22 @@ private:
     RThread& m_owner;
     JobStop m_stop;
 };
+
+// Disables the children of `window`, but for the windows in `keep` and the
+// windows that hold them.
+void DisableAllBut(wxWindow& window, const std::vector<wxWindow*>& keep)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (std::find(keep.begin(), keep.end(), child) != keep.end())
+            continue;
+        const bool holdsKept =
+            std::any_of(keep.begin(), keep.end(), [child](wxWindow* kept) { return child->IsDescendant(kept); });
+        if (holdsKept)
+            DisableAllBut(*child, keep);
+        else
+            child->Disable();
+    }
+}
 
 }  // namespace
 
@@ -99,7 +120,7 @@ bool RThread::IsWorkerRunning() const
     return m_thread && m_thread->IsRunning();
 }
 
-void RThread::CloseAfterWorker(wxWindow& window)
+void RThread::CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress)
 {
     if (m_closing)
         return;
@@ -108,7 +129,22 @@ void RThread::CloseAfterWorker(wxWindow& window)
         return;
     }
     m_closing = true;
-    window.Disable();
+    // The toolkit draws a disabled gauge without its bar: the controls that
+    // show the progress stay enabled, as they take no input.
+    DisableAllBut(window, progress);
+    // The menus' items too: their keyboard shortcuts still work in a menu
+    // that is disabled as a whole.
+    if (auto* frame = dynamic_cast<wxFrame*>(&window)) {
+        if (wxMenuBar* menus = frame->GetMenuBar()) {
+            for (size_t i = 0; i < menus->GetMenuCount(); ++i) {
+                for (wxMenuItem* item : menus->GetMenu(i)->GetMenuItems()) {
+                    if (!item->IsSeparator())
+                        item->Enable(false);
+                }
+                menus->EnableTop(i, false);
+            }
+        }
+    }
 }
 
 bool RThread::ClosingAfterWorker(wxWindow& window)

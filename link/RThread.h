@@ -15,6 +15,8 @@
 #include <wx/thread.h>
 #include <wx/window.h>
 
+#include <vector>
+
 class RThread : public wxThreadHelper {
 public:
     RThread();
@@ -45,10 +47,11 @@ protected:
 
     // The window's close: the worker is stopped and `window` destroyed. A
     // worker inside a write that must end whole is left to end it: the
-    // window stays, showing the write's progress but taking no input, and
-    // goes away with the worker's end (ClosingAfterWorker). A second close
-    // does nothing more.
-    void CloseAfterWorker(wxWindow& window);
+    // window stays, showing the write's progress in the `progress` controls
+    // and taking no input (everything else, menus included, is disabled),
+    // and goes away with the worker's end (ClosingAfterWorker). A second
+    // close does nothing more.
+    void CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress);
 
     // For the handler of the worker's end event, first thing: true while a
     // close waits for the worker, whose result is then not shown. Destroys

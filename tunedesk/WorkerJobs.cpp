@@ -20,7 +20,7 @@ void Velkor_ConfigMainFrame::ConnectEvents()
     Connect(kGaugeProcessUpdateEventId, MyWorkerThreadEvent,
             wxCommandEventHandler(Velkor_ConfigMainFrame::OnProcessGaugeEvent));
     // A parameter write under way ends whole before the window goes.
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseAfterWorker(*this); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseAfterWorker(*this, {m_gaugeProgress}); });
 }
 
 void Velkor_ConfigMainFrame::StartJob(int job)

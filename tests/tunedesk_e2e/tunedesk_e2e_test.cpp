@@ -137,6 +137,11 @@ TEST_F(TunedeskProgram, ExitDuringTheWriteEndsRightAfterTheWholeRecord)
     ASSERT_TRUE(sim.WaitReceived(received + 1 + 20, 30000)) << "Write was not reached";  // 'W' and 20 bytes
 
     ASSERT_NO_FATAL_FAILURE(Exit());
+    // The window waits for the write and takes no input meanwhile: Ctrl+Q
+    // asks nothing any more.
+    ASSERT_TRUE(keyboard->FocusWindow("Velkor Tunedesk")) << "the window went before the write ended";
+    keyboard->Press("q", XKeyboard::kControl);
+    EXPECT_FALSE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 1s));
     ASSERT_EQ(tunedesk->WaitForExit(60s), 0);
     const auto endedAt = std::chrono::steady_clock::now();
 
