@@ -1,11 +1,7 @@
 #include "RThread.h"
 
 #include "JobStop.h"
-
-#include <wx/frame.h>
-#include <wx/menu.h>
-
-#include <algorithm>
+#include "ProgressOnly.h"
 
 namespace {
 
@@ -29,22 +25,6 @@ private:
     RThread& m_owner;
     JobStop m_stop;
 };
-
-// Disables the children of `window`, but for the windows in `keep` and the
-// windows that hold them.
-void DisableAllBut(wxWindow& window, const std::vector<wxWindow*>& keep)
-{
-    for (wxWindow* child : window.GetChildren()) {
-        if (std::find(keep.begin(), keep.end(), child) != keep.end())
-            continue;
-        const bool holdsKept =
-            std::any_of(keep.begin(), keep.end(), [child](wxWindow* kept) { return child->IsDescendant(kept); });
-        if (holdsKept)
-            DisableAllBut(*child, keep);
-        else
-            child->Disable();
-    }
-}
 
 }  // namespace
 
@@ -129,22 +109,7 @@ void RThread::CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& p
         return;
     }
     m_closing = true;
-    // The toolkit draws a disabled gauge without its bar: the controls that
-    // show the progress stay enabled, as they take no input.
-    DisableAllBut(window, progress);
-    // The menus' items too: their keyboard shortcuts still work in a menu
-    // that is disabled as a whole.
-    if (auto* frame = dynamic_cast<wxFrame*>(&window)) {
-        if (wxMenuBar* menus = frame->GetMenuBar()) {
-            for (size_t i = 0; i < menus->GetMenuCount(); ++i) {
-                for (wxMenuItem* item : menus->GetMenu(i)->GetMenuItems()) {
-                    if (!item->IsSeparator())
-                        item->Enable(false);
-                }
-                menus->EnableTop(i, false);
-            }
-        }
-    }
+    ShowProgressOnly(window, progress);
 }
 
 bool RThread::ClosingAfterWorker(wxWindow& window)
