@@ -65,6 +65,8 @@ void FW_MainFrame::AdoptJobOutcome(const WorkerJobOutcome& outcome)
 
 void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
 {
+    if (ClosingAfterWorker(*this))
+        return;
     if (m_cmd != 0)
         return;  // a new job was set already; this result and what it read are stale
 

@@ -55,13 +55,17 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
     Connect(ThreadEndEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnThreadEndEvent));
     Connect(ThreadMsgEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnThreadMsgEvent));
     Connect(ShowWorkerStateEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnShowWorkerStateEvent));
+    // A parameter restore under way ends whole before the window goes.
+    Bind(wxEVT_CLOSE_WINDOW,
+         [this](wxCloseEvent&) { CloseAfterWorker(*this, {m_gaugeProgress, m_textCtrlProgress}); });
 }
 
 FW_MainFrame::~FW_MainFrame()
 {
-    // The worker is stopped at once, whatever it waits for on the line.
+    // Closing has waited for the worker already; a window destroyed
+    // otherwise stops it here, whatever it waits for on the line.
     gAbortWorkerThread = 1;
-    StopWorker();
+    WaitForWorkerEnd();
 }
 
 wxThread::ExitCode FW_MainFrame::Entry()
@@ -77,7 +81,9 @@ void FW_MainFrame::StartCommand(int command)
     // out of date. It is stopped before anything of the new command is set,
     // so that nothing it still writes (m_cmd, gBaud) reaches the new one and
     // no worker reads the copies while they are replaced.
-    StopWorker();
+    // A worker that writes the parameter record is never waited for.
+    if (!StopWorker())
+        return;
     // A stop request was meant for the command that ran when it was made,
     // which has ended now.
     gAbortWorkerThread = 0;

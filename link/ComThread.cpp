@@ -39,7 +39,13 @@ unsigned int SwapLong(unsigned int value)
 }
 
 ComThread::ComThread(unsigned int baud, char* port)
-    : m_file(nullptr), m_command(0), m_postId(0), m_port(kSerPortClosed), m_portName(port), m_baud(baud)
+    : m_file(nullptr),
+      m_command(0),
+      m_postId(0),
+      m_port(kSerPortClosed),
+      m_portName(port),
+      m_baud(baud),
+      m_transferStopped(false)
 {
 }
 
@@ -64,6 +70,12 @@ int ComThread::ComOpen()
 
 int ComThread::ComClose()
 {
+    // After a stop, what is still queued for the line is dropped: closing a
+    // serial port waits until the line has carried its queued output (about
+    // 2 s for a firmware record at 9600 baud). After a job that ended
+    // normally it goes out (the start command of the firmware, for one).
+    if (m_port != kSerPortClosed && (m_transferStopped || JobBeingStopped()))
+        serdev->flush(&m_port);
     serdev->close(&m_port);
     return 0;
 }
@@ -203,6 +215,12 @@ int ComThread::ChangeBaudTarget()
     return static_cast<int>(rate);
 }
 
+int ComThread::StopTransfer()
+{
+    m_transferStopped = true;
+    return ComError;
+}
+
 int ComThread::FailTransfer(int result)
 {
     InformProgress_cb(0);
@@ -261,13 +279,20 @@ int ComThread::WriteEeprom(EEConfig_tag* record)
 
     memcpy(buffer, record, kRecordSize);
     int sent = 0;
-    for (int i = 0; i < size; ++i) {
-        SendByte(buffer[i]);
-        ++sent;
-        unsigned char ack = 0;
-        if (!ReadByte(ack))
-            break;
-        InformProgress_cb(100 * (i + 1) / size);
+    {
+        // Once its first byte is out, the record goes out whole: no stop
+        // ends the write, only a controller that stops acknowledging.
+        WholeWrite whole;
+        if (!whole.Begun())
+            return FailTransfer(WriteEepromFailed);
+        for (int i = 0; i < size; ++i) {
+            SendByte(buffer[i]);
+            ++sent;
+            unsigned char ack = 0;
+            if (!ReadByte(ack))
+                break;
+            InformProgress_cb(100 * (i + 1) / size);
+        }
     }
     Drain();
     // A controller that stops acknowledging before it has the whole record

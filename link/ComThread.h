@@ -123,4 +123,10 @@ protected:
     // Ends a record transfer that failed: progress back to 0, the line
     // drained; returns `result`.
     int FailTransfer(int result);
+    // Ends a firmware write that was stopped (ComError); its close drops
+    // what is still queued for the line.
+    int StopTransfer();
+
+private:
+    bool m_transferStopped;
 };

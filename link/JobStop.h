@@ -9,6 +9,10 @@
 //   - UserAbortEndsWaits: inside the parts of the link that stop at the
 //     user's stop request (the login wait, the firmware write), that request
 //     ends their waits as well, so Abort is prompt whatever the line does.
+//   - WholeWrite: a write that must end whole once begun (the parameter
+//     record: a controller left with a record partly new and partly old is
+//     worse than a late stop). Inside it nothing of the above ends a wait;
+//     the window sees that the job is in one and does not wait for it.
 // Everywhere else the serial layer's time-outs hold.
 #pragma once
 
@@ -20,20 +24,27 @@ public:
     void Request() { m_requested = true; }
     bool Requested() const { return m_requested.load(); }
 
+    // Any thread: the job is inside a write that must end whole. Read after
+    // Request(): either the job is in such a write now, or it will not begin
+    // one any more.
+    bool InWholeWrite() const { return m_inWholeWrite.load(); }
+
 private:
+    friend class WholeWrite;
     std::atomic<bool> m_requested{false};
+    std::atomic<bool> m_inWholeWrite{false};
 };
 
 // Makes `stop` the stop of the job on the calling thread while in scope.
 class JobStopScope {
 public:
-    explicit JobStopScope(const JobStop& stop);
+    explicit JobStopScope(JobStop& stop);
     ~JobStopScope();
     JobStopScope(const JobStopScope&) = delete;
     JobStopScope& operator=(const JobStopScope&) = delete;
 
 private:
-    const JobStop* m_previous;
+    JobStop* m_previous;
 };
 
 // While in scope, `abort` reading exactly 1 ends the calling thread's waits.
@@ -46,6 +57,24 @@ public:
 
 private:
     const std::atomic<unsigned char>* m_previous;
+};
+
+// While in scope, the calling thread is in a write that must end whole: its
+// waits end at their time-outs only, whatever stop is requested. A job that
+// is being stopped already does not begin one: nothing of the write may go
+// out unless Begun().
+class WholeWrite {
+public:
+    WholeWrite();
+    ~WholeWrite();
+    WholeWrite(const WholeWrite&) = delete;
+    WholeWrite& operator=(const WholeWrite&) = delete;
+
+    bool Begun() const { return m_begun; }
+
+private:
+    bool m_nested;
+    bool m_begun = false;
 };
 
 // The job on the calling thread is being stopped.

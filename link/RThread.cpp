@@ -1,6 +1,7 @@
 #include "RThread.h"
 
 #include "JobStop.h"
+#include "ProgressOnly.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ public:
     explicit WorkerThread(RThread& owner) : wxThread(wxTHREAD_JOINABLE), m_owner(owner) {}
 
     void RequestStop() { m_stop.Request(); }
+    bool InWholeWrite() const { return m_stop.InWholeWrite(); }
 
 protected:
     ExitCode Entry() override
@@ -34,7 +36,7 @@ RThread::~RThread()
 {
     // Normally done by the window's destructor already, while Entry could
     // still run; the base class would kill a thread that is left.
-    StopWorker();
+    WaitForWorkerEnd();
 }
 
 wxThread* RThread::TakeThread()
@@ -47,7 +49,8 @@ wxThread* RThread::TakeThread()
 
 bool RThread::StartWorker()
 {
-    StopWorker();
+    if (!StopWorker())
+        return false;
     return LaunchWorker();
 }
 
@@ -63,7 +66,25 @@ bool RThread::LaunchWorker()
     return true;
 }
 
-void RThread::StopWorker()
+bool RThread::AskWorkerToStop()
+{
+    wxCriticalSectionLocker lock(m_critSection);
+    if (!m_thread)
+        return false;
+    auto* worker = static_cast<WorkerThread*>(m_thread);
+    worker->RequestStop();
+    return worker->InWholeWrite();  // read after the request: see JobStop::InWholeWrite
+}
+
+bool RThread::StopWorker()
+{
+    if (AskWorkerToStop())
+        return false;
+    WaitForWorkerEnd();
+    return true;
+}
+
+void RThread::WaitForWorkerEnd()
 {
     wxThread* thread = TakeThread();
     if (!thread)
@@ -77,4 +98,26 @@ bool RThread::IsWorkerRunning() const
 {
     wxCriticalSectionLocker lock(m_critSection);
     return m_thread && m_thread->IsRunning();
+}
+
+void RThread::CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress)
+{
+    if (m_closing)
+        return;
+    if (StopWorker()) {
+        window.Destroy();
+        return;
+    }
+    m_closing = true;
+    ShowProgressOnly(window, progress);
+}
+
+bool RThread::ClosingAfterWorker(wxWindow& window)
+{
+    if (!m_closing)
+        return false;
+    // An end event of an earlier job may come while the write still runs.
+    if (StopWorker())
+        window.Destroy();
+    return true;
 }

@@ -4,13 +4,18 @@
 // A worker is a joinable thread. It is never killed (it may hold the port
 // and the runtime's locks); instead it is asked to stop (JobStop.h), which
 // ends every wait it is in or enters on the line, and then waited for. So
-// replacing a worker that still runs, and a window's destructor, keep the
-// window thread only for moments, whatever the line does.
+// replacing a worker that still runs keeps the window thread only for
+// moments, whatever the line does. The exception is a worker inside a write
+// that must end whole (WholeWrite in JobStop.h): it is asked to stop but not
+// waited for, and the window waits for its end event instead.
 // The worker never calls the toolkit; it reports through posted events
 // (WorkerEvent.h).
 #pragma once
 
 #include <wx/thread.h>
+#include <wx/window.h>
+
+#include <vector>
 
 class RThread : public wxThreadHelper {
 public:
@@ -21,16 +26,37 @@ public:
 
 protected:
     // Starts a new worker running Entry. A worker of an earlier job is
-    // stopped first (StopWorker). Returns false when no thread could start.
+    // stopped first (StopWorker). Returns false when no thread could start,
+    // and also, starting nothing, while the earlier worker is inside a write
+    // that must end whole.
     bool StartWorker();
 
     // Asks a worker that still runs to stop, waits until it has ended and
-    // deletes its thread object; does nothing without one. Call it from the
-    // window thread only.
-    void StopWorker();
+    // deletes its thread object; true then, and without a worker. A worker
+    // inside a write that must end whole is not waited for: it goes on to
+    // the write's end and stops there; false comes back, and no other worker
+    // may start before it has ended. Call it from the window thread only.
+    bool StopWorker();
+
+    // Asks the worker to stop and waits for its end, also inside a write
+    // that must end whole: for destructors, which cannot leave it running.
+    void WaitForWorkerEnd();
 
     // True while a worker thread object exists and its thread runs.
     bool IsWorkerRunning() const;
+
+    // The window's close: the worker is stopped and `window` destroyed. A
+    // worker inside a write that must end whole is left to end it: the
+    // window stays, showing the write's progress in the `progress` controls
+    // and taking no input (everything else, menus included, is disabled),
+    // and goes away with the worker's end (ClosingAfterWorker). A second
+    // close does nothing more.
+    void CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress);
+
+    // For the handler of the worker's end event, first thing: true while a
+    // close waits for the worker, whose result is then not shown. Destroys
+    // `window` once the worker has left its write.
+    bool ClosingAfterWorker(wxWindow& window);
 
     // Creates and runs the thread of a new worker; false when the system
     // refuses one.
@@ -38,4 +64,8 @@ protected:
 
 private:
     wxThread* TakeThread();
+    bool m_closing = false;  // window thread only: a close waits for the worker's end
+    // Asks a worker that runs to stop; true when it is inside a write that
+    // must end whole and so goes on.
+    bool AskWorkerToStop();
 };

@@ -69,7 +69,9 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
     unsigned char answer = 0;
     for (int read = 1;; ++read) {
         bool came = ReadByte(answer);
-        if (StopRequested() || read == kFirstRecordWaits || m_port == kSerPortClosed)
+        if (StopRequested())
+            return StopTransfer();
+        if (read == kFirstRecordWaits || m_port == kSerPortClosed)
             return ComError;
         if (came && answer == kReady)
             break;
@@ -103,7 +105,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
 
         bool came = ReadByte(answer);
         if (StopRequested())
-            return ComError;
+            return StopTransfer();
         if (!came) {
             // A port that broke is no old boot loader keeping quiet: the
             // serial layer has said why, and the write has failed.
@@ -151,7 +153,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         }
 
         if (StopRequested())
-            return ComError;
+            return StopTransfer();
     }
 
     LinkSay("Writing Finished! Last Ackn: %c\n", answer);

@@ -124,17 +124,25 @@ int ApplyLineSettings(int fd, long code)
     return 0;
 }
 
+// Closes an open port; what is still queued goes out first (the close
+// waits for the line to carry it).
+void ReleasePort(SerPort* record)
+{
+    if (*record == kSerPortClosed)
+        return;
+    ioctl(*record, TIOCNXCL);  // leave the device openable when someone else holds it too
+    close(*record);
+    *record = kSerPortClosed;
+}
+
+// Closes a port given up after an error: what is still queued is dropped,
+// so the close does not wait for a line that may never carry it.
 void ClosePort(SerPort* record)
 {
     if (*record == kSerPortClosed)
         return;
-    // A job being stopped leaves at once: a serial port's close would
-    // otherwise wait until the line has carried what is still queued.
-    if (JobBeingStopped())
-        tcflush(*record, TCOFLUSH);
-    ioctl(*record, TIOCNXCL);  // leave the device openable when someone else holds it too
-    close(*record);
-    *record = kSerPortClosed;
+    tcflush(*record, TCOFLUSH);
+    ReleasePort(record);
 }
 
 int MillisecondsUntil(Clock::time_point deadline)
@@ -288,7 +296,7 @@ int ser_setspeed(SerPort* record, long baud)
 
 void ser_close(SerPort* record)
 {
-    ClosePort(record);
+    ReleasePort(record);
 }
 
 int ser_send(SerPort* record, const unsigned char* buf, int count)
@@ -397,6 +405,7 @@ int ser_drain(SerPort* record, int display)
 
 int ser_flush(SerPort* record)
 {
-    tcflush(*record, TCOFLUSH);
+    if (*record != kSerPortClosed)
+        tcflush(*record, TCOFLUSH);
     return 0;
 }

@@ -10,6 +10,11 @@
 // closes the port and fails the operation like a time-out (-1); so does use of
 // a port that is not open. An unknown rate ends the process (exit status 1).
 //
+// Closing: ser_close lets the line carry what is still queued (on a real
+// adapter close waits for it); a port closed after a failure drops it first.
+// ser_flush drops it on request, as the link does before closing after a
+// stop.
+//
 // Waits end at their time-outs, a drain after half a second of silence or two
 // seconds in all, and every wait ends at once when the calling thread's job is
 // being stopped (JobStop.h).

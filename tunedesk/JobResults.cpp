@@ -84,6 +84,9 @@ void Velkor_ConfigMainFrame::AdoptJobOutcome(const WorkerJobOutcome& outcome)
 
 void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
 {
+    if (ClosingAfterWorker(*this))
+        return;
+
     // Every job posts one final end event; a connect posts Connecting before it.
     const int result = event.GetInt();
     const bool finalEvent = result != Connecting;

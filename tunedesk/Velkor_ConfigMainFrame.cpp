@@ -5,6 +5,7 @@
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
 #include "ModelNames.h"
+#include "NotebookTeardown.h"
 #include "PresetTable.h"
 #include "ParentlessBoxes.h"
 #include "resources.h"
@@ -81,9 +82,11 @@ Velkor_ConfigMainFrame::Velkor_ConfigMainFrame(wxWindow* parent)
 
 Velkor_ConfigMainFrame::~Velkor_ConfigMainFrame()
 {
-    // The worker is stopped at once, whatever it waits for on the line.
+    // Closing has waited for the worker already; a window destroyed
+    // otherwise stops it here, whatever it waits for on the line.
     gAbortWorkerThread = 1;
-    StopWorker();
+    WaitForWorkerEnd();
+    HideTabsBeforeTeardown(*m_notebook);
 }
 
 void Velkor_ConfigMainFrame::DisplayAllSettings(bool show)

@@ -20,14 +20,17 @@ void Velkor_ConfigMainFrame::ConnectEvents()
     Connect(kThreadEndEventId, MyWorkerThreadEvent, wxCommandEventHandler(Velkor_ConfigMainFrame::OnThreadEndEvent));
     Connect(kGaugeProcessUpdateEventId, MyWorkerThreadEvent,
             wxCommandEventHandler(Velkor_ConfigMainFrame::OnProcessGaugeEvent));
+    // A parameter write under way ends whole before the window goes.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseAfterWorker(*this, {m_gaugeProgress}); });
 }
 
 void Velkor_ConfigMainFrame::StartJob(int job)
 {
     // A worker that still runs (a connect past its login) has an out-of-date
     // result: it is stopped at once, and once it has ended nothing else
-    // reads the job's copies.
-    StopWorker();
+    // reads the job's copies. One that writes the record is never waited for.
+    if (!StopWorker())
+        return;
     // A connect starts at 9600, also when the stopped one had agreed on a
     // faster rate and stored it.
     if (job == kJobConnect)

@@ -4,6 +4,7 @@
 #include "case_name.h"
 #include "ComThread.h"
 #include "Crc16.h"
+#include "JobStop.h"
 #include "scripted_port.h"
 #include "sim_controller.h"
 #include "sim_firmware.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,8 +34,14 @@ constexpr int kLarge = 0x10000;  // a target memory that takes every image here
 class ProgressLink : public ComThread {
 public:
     ProgressLink(unsigned int baud, char* port) : ComThread(baud, port) {}
-    void InformProgress_cb(int percent) override { progress.push_back(percent); }
+    void InformProgress_cb(int percent) override
+    {
+        progress.push_back(percent);
+        if (onProgress)
+            onProgress();
+    }
     std::vector<int> progress;
+    std::function<void()> onProgress;  // runs at each progress report, as a user's click meanwhile
 };
 
 // Bytes that show any misplaced or repeated part of an image.
@@ -573,4 +581,61 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenPortCase{"waiting_for_ready", {ScriptedPort::kBreak}, 2048, ComError, 1, 1},
                       BrokenPortCase{"last_record_of_16", {'f', ScriptedPort::kBreak}, 16, kRejected, 2, 2},
                       BrokenPortCase{"last_record_of_2048", {'f', ScriptedPort::kBreak}, 2048, kRejected, 2, 2}),
+    CaseName());
+
+// ---- the port's close after the write -----------------------------------------
+
+enum class WriteEnd { Whole, Refused, UserAbort, JobStopped };
+
+struct CloseCase {
+    const char* name;
+    WriteEnd end;
+    std::vector<int> reads;
+    int result;
+    std::vector<std::string> ends;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CloseAfterTheWriteTest : public ::testing::TestWithParam<CloseCase> {};
+
+// A stopped write may leave a record queued for the line, which a serial
+// adapter's close would wait to send: it is dropped first. After a write
+// that ended otherwise every record was answered, and nothing is dropped.
+TEST_P(CloseAfterTheWriteTest, DropsTheQueuedOutputOnlyAfterAStop)
+{
+    const CloseCase& c = GetParam();
+    gAbortWorkerThread = 0;
+    ScriptedPort port(c.reads);
+    char name[] = "scripted";
+    ProgressLink link(115200, name);
+    JobStop stop;
+    JobStopScope job(stop);
+    // The stop comes once the first of three records is answered.
+    link.onProgress = [&] {
+        if (c.end == WriteEnd::UserAbort)
+            gAbortWorkerThread = 1;
+        if (c.end == WriteEnd::JobStopped)
+            stop.Request();
+    };
+    ASSERT_EQ(link.ComOpen(), 1);
+    UpdateFile file(0, Pattern(10));
+    link.m_file = file.file;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, 4), c.result);
+    testing::internal::GetCapturedStdout();
+    link.ComClose();
+    EXPECT_EQ(port.ends, c.ends);
+    gAbortWorkerThread = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CloseAfterTheWriteTest,
+    ::testing::Values(CloseCase{"Whole", WriteEnd::Whole, {'f', 'n', 'n', 'd'}, WriteMemoryOk, {"close"}},
+                      CloseCase{"Refused", WriteEnd::Refused, {'f', 'e'}, kRejected, {"close"}},
+                      CloseCase{"UserAbort", WriteEnd::UserAbort, {'f', 'n', 'n', 'd'}, ComError, {"flush", "close"}},
+                      CloseCase{"JobStopped", WriteEnd::JobStopped, {'f', 'n', 'n', 'd'}, ComError, {"flush", "close"}}),
     CaseName());

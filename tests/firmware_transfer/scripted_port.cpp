@@ -28,6 +28,7 @@ int ScriptedPort::SetSpeed(SerPort*, long)
 
 void ScriptedPort::Close(SerPort* record)
 {
+    s_current->ends.push_back("close");
     *record = kSerPortClosed;
 }
 
@@ -64,5 +65,6 @@ int ScriptedPort::Drain(SerPort*, int)
 
 int ScriptedPort::Flush(SerPort*)
 {
+    s_current->ends.push_back("flush");
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "ser_posix.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 class ScriptedPort {
@@ -22,6 +23,7 @@ public:
     std::vector<Bytes> sends;  // every send, as one block each
     int drains = 0;
     int reads = 0;
+    std::vector<std::string> ends;  // "flush" (queued output dropped) and "close", in order
 
 private:
     static ScriptedPort* s_current;

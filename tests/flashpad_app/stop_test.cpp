@@ -1,17 +1,21 @@
 // Stopping: Abort on a line that keeps talking, Quit, Exit and the close box
-// in every phase of a job, a connect that replaces one still agreeing on its
-// rate, and stop requests that outlive the job they were meant for.
+// in every phase of a job, the parameter restore that ends whole before the
+// window goes, a connect that replaces one still agreeing on its rate, and
+// stop requests that outlive the job they were meant for.
 #include "case_name.h"
 #include "app_fixture.h"
 
 #include "ComThread.h"
+#include "record_bytes.h"
 #include "sim_firmware.h"
 #include "stopwatch.h"
 #include "window_thread_probe.h"
 
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include <chrono>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -136,6 +140,97 @@ INSTANTIATE_TEST_SUITE_P(Phases, ClosingTest,
                                           testing::Values(CloseWay::QuitAnsweredYes, CloseWay::ExitAnsweredYes,
                                                           CloseWay::CloseBox)),
                          ClosingCaseName);
+
+// ---- the parameter restore under way ends whole ----------------------------------
+
+class ClosingDuringTheRestoreTest : public FlashpadAppTest, public ::testing::WithParamInterface<CloseWay> {
+protected:
+    void Close(CloseWay way)
+    {
+        switch (way) {
+        case CloseWay::QuitAnsweredYes:
+            boxes->Answer(wxID_YES);
+            Press(frame->m_buttonQuit);
+            break;
+        case CloseWay::ExitAnsweredYes:
+            boxes->Answer(wxID_YES);
+            ChooseMenu(frame, "File", "Exit");
+            break;
+        case CloseWay::CloseBox:
+            frame->Close();
+            break;
+        }
+    }
+};
+
+TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt)
+{
+    const escsim::State state = escsim::DefaultState();
+    StartController(state);
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+    // The new firmware starts with a record unlike the saved one, and the
+    // controller stores each byte of the restore in 8 ms.
+    sim->Update([](escsim::State& s) {
+        std::memset(&s.eeprom, 0xA5, sizeof s.eeprom);
+        s.settings.writeAckDelayMs = 8;
+    });
+    frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(3000)), false);
+    frame->m_buttonUpdate->Enable();
+    boxes->Answer(wxID_YES);  // restore
+    Press(frame->m_buttonUpdate);
+    ASSERT_TRUE(PumpUntil([&] { return Log().find("Writing config...") != std::string::npos; })) << Log();
+    const size_t received = sim->ReceivedBytes().size();
+    ASSERT_TRUE(PumpUntil([&] { return sim->WaitReceived(received + 1 + 20, 0); }));  // 'W' and 20 record bytes
+
+    WindowThreadProbe probe;
+    wxWeakRef<wxWindow> window(frame);
+    Close(GetParam());
+    // The window stays while the restore runs: it shows the progress and takes no input.
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_TRUE(frame->m_gaugeProgress->IsEnabled());
+    EXPECT_TRUE(frame->m_textCtrlProgress->IsEnabled());
+    for (wxWindow* control : std::initializer_list<wxWindow*>{frame->m_buttonConnect, frame->m_buttonQuit,
+                                                              frame->m_buttonUpdate, frame->m_checkBoxSaveConfig})
+        EXPECT_FALSE(control->IsEnabled()) << control->GetName();
+    for (size_t menu = 0; menu < frame->m_menubar->GetMenuCount(); ++menu) {
+        EXPECT_FALSE(frame->m_menubar->IsEnabledTop(menu)) << menu;
+        for (wxMenuItem* item : frame->m_menubar->GetMenu(menu)->GetMenuItems())
+            EXPECT_FALSE(item->IsEnabled()) << item->GetItemLabelText();  // its shortcut too
+    }
+    const int gaugeAtClose = frame->m_gaugeProgress->GetValue();
+    ASSERT_TRUE(PumpUntil([&] { return !window || frame->m_gaugeProgress->GetValue() >= gaugeAtClose + 10; }));
+    ASSERT_TRUE(window) << "the window went before the restore ended";
+    frame->Close();  // a second close changes nothing
+    ASSERT_TRUE(window);
+
+    ASSERT_TRUE(PumpUntil([&] { return wxTopLevelWindows.empty(); }));
+    const auto closedAt = Clock::now();
+    frame = nullptr;
+    EXPECT_LT(probe.Longest(), 500ms);
+
+    const escsim::State controller = sim->Snapshot();
+    EXPECT_EQ(sim->Firmware().Completed(), 1);
+    EXPECT_EQ(controller.eepromWrites, 1);
+    EXPECT_EQ(controller.lastWrite.size(), sizeof(EEConfig_tag));
+    EXPECT_EQ(StringOf(controller.eeprom), StringOf(state.eeprom));
+    const auto lastByteAt = sim->Received().back().time;
+    EXPECT_LT(std::chrono::duration<double>(closedAt - lastByteAt).count(), 1.0) << "the window went late";
+    // No box about the update's result: the restore question, and Quit's or Exit's.
+    EXPECT_EQ(boxes->Shown().size(), GetParam() == CloseWay::CloseBox ? 1u : 2u);
+}
+
+std::string CloseWayName(const testing::TestParamInfo<CloseWay>& info)
+{
+    static const char* const ways[] = {"Quit", "Exit", "CloseBox"};
+    return ways[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingDuringTheRestoreTest,
+                         testing::Values(CloseWay::QuitAnsweredYes, CloseWay::ExitAnsweredYes, CloseWay::CloseBox),
+                         CloseWayName);
 
 // ---- a connect that replaces one still agreeing on its rate -----------------------
 

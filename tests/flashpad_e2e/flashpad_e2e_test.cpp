@@ -61,6 +61,47 @@ protected:
         return ReadWholeFile(folder.File("out.txt")) + ReadWholeFile(folder.File("err.txt"));
     }
 
+    // Connects with "Save config(vkp)" ticked, which backs the parameters up,
+    // and starts Update answering Yes to the restore of the saved parameters.
+    void UpdateWithTheRestore()
+    {
+        ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 30000)) << "not waiting for the controller";
+
+        // While it waits: tick "Save config(vkp)", two tabs from Connect (Update
+        // is still off and takes no focus); then apply the power.
+        keyboard->Press("Tab");
+        keyboard->Press("Tab");
+        keyboard->Press("space");
+        std::this_thread::sleep_for(300ms);
+        sim->PowerOn();
+
+        // The backup shows the box was ticked; the success display before it
+        // offered Update, which lies two tabs back from the check box.
+        ASSERT_TRUE(WaitUntil([&] { return access(BackupPath().c_str(), F_OK) == 0; }, 30s))
+            << "no backup: box not ticked?";
+        std::this_thread::sleep_for(500ms);
+        keyboard->Press("Tab", XKeyboard::kShift);
+        keyboard->Press("Tab", XKeyboard::kShift);
+        keyboard->Press("space");
+
+        // Yes, the default button, restores the saved parameters after the firmware.
+        ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Restoring parameters"); }, 10s))
+            << "Update not reached";
+        keyboard->Press("Return");
+    }
+
+    std::string BackupPath() const { return folder.File("4711#0000C0FFEE.vkp"); }
+
+    // Ctrl+Q answered Yes. The keyboard goes back to the main window first:
+    // the closed question box had it last.
+    void Exit()
+    {
+        ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
+        keyboard->Press("q", XKeyboard::kControl);
+        ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+        keyboard->Press("Return");
+    }
+
     TempWorkingFolder folder;
     PrivateDisplay display{folder};
     std::unique_ptr<XKeyboard> keyboard;
@@ -85,48 +126,47 @@ TEST_F(FlashpadProgram, UpdatesTheFirmwareAndRestoresTheParameters)
 {
     auto program = StartFlashpad();
     ASSERT_TRUE(program) << ProgramOutput();
-    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 30000)) << "not waiting for the controller";
-
-    // While it waits: tick "Save config(vkp)", two tabs from Connect (Update
-    // is still off and takes no focus); then apply the power.
-    keyboard->Press("Tab");
-    keyboard->Press("Tab");
-    keyboard->Press("space");
-    std::this_thread::sleep_for(300ms);
-    sim->PowerOn();
-
-    // The backup shows the box was ticked; the success display before it
-    // offered Update, which lies two tabs back from the check box.
-    const std::string backup = folder.File("4711#0000C0FFEE.vkp");
-    ASSERT_TRUE(WaitUntil([&] { return access(backup.c_str(), F_OK) == 0; }, 30s)) << "no backup: box not ticked?";
-    std::this_thread::sleep_for(500ms);
-    keyboard->Press("Tab", XKeyboard::kShift);
-    keyboard->Press("Tab", XKeyboard::kShift);
-    keyboard->Press("space");
-
-    // Yes, the default button, restores the saved parameters after the firmware.
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Restoring parameters"); }, 10s)) << "Update not reached";
-    keyboard->Press("Return");
+    ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
 
     ASSERT_TRUE(WaitUntil([&] { return sim->Snapshot().eepromWrites == 1; }, 60s)) << ProgramOutput();
     std::this_thread::sleep_for(1s);
 
-    // Ctrl+Q answered Yes ends the program. The keyboard goes back to the
-    // main window first: the closed question box had it last.
-    ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
-    keyboard->Press("q", XKeyboard::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
-    keyboard->Press("Return");
+    // Ctrl+Q answered Yes ends the program.
+    ASSERT_NO_FATAL_FAILURE(Exit());
     EXPECT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
 
     EXPECT_EQ(sim->Firmware().Image(0x1000), image);
     EXPECT_EQ(sim->Firmware().Completed(), 1);
     // The record backed up at the connect went back after the firmware.
     const std::string record = StringOf(state.eeprom);
-    EXPECT_EQ(ReadWholeFile(backup), record);
+    EXPECT_EQ(ReadWholeFile(BackupPath()), record);
     const escsim::State after = sim->Snapshot();
     EXPECT_EQ(after.eepromWrites, 1);
     EXPECT_EQ(std::string(after.lastWrite.begin(), after.lastWrite.end()), record);
+}
+
+// Ctrl+Q answered Yes while the controller still stores the restored
+// parameters: the program ends once the record is whole, and not before.
+TEST_F(FlashpadProgram, ExitDuringTheRestoreEndsRightAfterTheWholeRecord)
+{
+    sim->Update([](escsim::State& s) { s.settings.writeAckDelayMs = 10; });  // about 4 s for the record
+    auto program = StartFlashpad();
+    ASSERT_TRUE(program) << ProgramOutput();
+    ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
+    ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Completed() == 1; }, 60s)) << ProgramOutput();
+    const size_t received = sim->ReceivedBytes().size();
+    ASSERT_TRUE(sim->WaitReceived(received + 1 + 20, 30000)) << ProgramOutput();  // 'W' and 20 record bytes
+
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    ASSERT_EQ(program->WaitForExit(60s), 0) << ProgramOutput();
+    const auto endedAt = std::chrono::steady_clock::now();
+
+    const escsim::State after = sim->Snapshot();
+    EXPECT_EQ(after.eepromWrites, 1);
+    EXPECT_EQ(std::string(after.lastWrite.begin(), after.lastWrite.end()), StringOf(state.eeprom));
+    const auto lastByteAt = sim->Received().back().time;
+    EXPECT_LT(std::chrono::duration<double>(endedAt - lastByteAt).count(), 2.0) << "the program ended late";
+    EXPECT_EQ(ProgramOutput().find("CRITICAL"), std::string::npos) << ProgramOutput();
 }
 
 }  // namespace

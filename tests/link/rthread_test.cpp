@@ -46,6 +46,48 @@ private:
     bool m_heedsStop;
 };
 
+// A job that writes something that must end whole: it begins the write at
+// once (when its job is not being stopped yet) and holds it until released,
+// noting whether a stop ended its waits meanwhile.
+class WholeWriteWorker : public RThread {
+public:
+    explicit WholeWriteWorker(std::atomic<bool>& release) : m_release(release) {}
+    ~WholeWriteWorker() override { WaitForWorkerEnd(); }
+
+    wxThread::ExitCode Entry() override
+    {
+        started.fetch_add(1);
+        {
+            WholeWrite write;
+            begun = write.Begun();
+            if (begun) {
+                inWrite = true;
+                while (!m_release.load()) {
+                    if (LineWaitShouldEnd())
+                        waitEndedEarly = true;
+                    std::this_thread::sleep_for(1ms);
+                }
+            }
+        }
+        finished.fetch_add(1);
+        return nullptr;
+    }
+
+    using RThread::IsWorkerRunning;
+    using RThread::StartWorker;
+    using RThread::StopWorker;
+    using RThread::WaitForWorkerEnd;
+
+    std::atomic<int> started{0};
+    std::atomic<int> finished{0};
+    std::atomic<bool> begun{false};
+    std::atomic<bool> inWrite{false};
+    std::atomic<bool> waitEndedEarly{false};
+
+private:
+    std::atomic<bool>& m_release;
+};
+
 bool WaitFor(const std::atomic<int>& counter, int value)
 {
     for (int i = 0; i < 1000 && counter.load() < value; ++i)
@@ -106,4 +148,50 @@ TEST(RThreadTest, StopWithoutWorkerDoesNothing)
     worker.StopWorker();
     EXPECT_FALSE(worker.IsWorkerRunning());
     EXPECT_EQ(worker.started.load(), 0);
+}
+
+// ---- a worker inside a write that must end whole ------------------------------
+
+TEST(RThreadTest, AWorkerInAWholeWriteIsNotWaitedForAndNoOtherStartsMeanwhile)
+{
+    std::atomic<bool> release{false};
+    WholeWriteWorker worker(release);
+    ASSERT_TRUE(worker.StartWorker());
+    for (int i = 0; i < 1000 && !worker.inWrite.load(); ++i)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(worker.inWrite.load());
+
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(worker.StopWorker());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 200ms);
+    EXPECT_FALSE(worker.StartWorker());
+    EXPECT_EQ(worker.started.load(), 1);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(worker.IsWorkerRunning());
+    EXPECT_FALSE(worker.waitEndedEarly.load()) << "the stop ended a wait inside the write";
+
+    release = true;
+    ASSERT_TRUE(WaitFor(worker.finished, 1));
+    EXPECT_TRUE(worker.StopWorker());
+    EXPECT_FALSE(worker.IsWorkerRunning());
+}
+
+// A stop that comes while the worker is about to begin the write: either the
+// window sees the write begun and leaves the worker to it, or the worker sees
+// the stop and does not begin (a join of a begun write would hang here).
+TEST(RThreadTest, AStopAndTheBeginOfAWholeWriteAlwaysSeeEachOther)
+{
+    for (int round = 0; round < 200; ++round) {
+        std::atomic<bool> release{false};
+        WholeWriteWorker worker(release);
+        ASSERT_TRUE(worker.StartWorker());
+        std::this_thread::sleep_for(std::chrono::microseconds(round % 20 * 50));
+        if (worker.StopWorker()) {
+            EXPECT_FALSE(worker.begun.load()) << "round " << round;
+        } else {
+            EXPECT_TRUE(worker.begun.load()) << "round " << round;
+            release = true;
+            worker.WaitForWorkerEnd();
+        }
+    }
 }

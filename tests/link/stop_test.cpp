@@ -1,12 +1,14 @@
 // Waits on the line that end early: a drain on a line that never falls
 // silent, a job that is being stopped, and the user's stop request inside
-// the login wait.
+// the login wait; and the parameter record write, which no stop cuts.
 #include "case_name.h"
 #include "link_fixture.h"
 
 #include "JobStop.h"
+#include "record_bytes.h"
 #include "stopwatch.h"
 
+#include <cstring>
 #include <functional>
 #include <future>
 
@@ -153,3 +155,43 @@ INSTANTIATE_TEST_SUITE_P(Lines, LoginStopTest,
                                          LoginStop{"AbortOnASilentLine", false, false},
                                          LoginStop{"JobStoppedOnATalkingLine", true, true}),
                          CaseName());
+
+// ---- the parameter record write --------------------------------------------------
+
+class RecordWriteStopTest : public SimLinkTest, public ::testing::WithParamInterface<Stopper> {};
+
+// Once its first byte is out, the record goes out whole whatever stop comes:
+// a controller left with a record partly new and partly old is the worst end.
+TEST_P(RecordWriteStopTest, LeavesTheWriteToItsEnd)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.writeAckDelayMs = 5;  // about 2 s for the record
+    Connect(state);
+    EEConfig_tag record;
+    std::memset(&record, 0x5A, sizeof record);
+    JobStop stop;
+    auto result = std::async(std::launch::async, [&] {
+        JobStopScope job(stop);
+        UserAbortEndsWaits abortEndsWaits(gAbortWorkerThread);
+        return link->WriteEeprom(&record);
+    });
+    ASSERT_TRUE(sim->WaitReceived(1 + 20, kMustHappenWithinMs));  // 'W' and 20 record bytes
+
+    if (GetParam() == Stopper::JobStopped)
+        stop.Request();
+    else
+        gAbortWorkerThread = 1;
+    EXPECT_TRUE(stop.InWholeWrite());
+    ASSERT_EQ(result.wait_for(30s), std::future_status::ready);
+    EXPECT_EQ(result.get(), WriteEepromOk);
+    EXPECT_FALSE(stop.InWholeWrite());
+    const escsim::State controller = sim->Snapshot();
+    EXPECT_EQ(controller.eepromWrites, 1);
+    EXPECT_EQ(StringOf(controller.eeprom), StringOf(record));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stoppers, RecordWriteStopTest,
+                         testing::Values(Stopper::JobStopped, Stopper::UserAbortInTheLogin),
+                         [](const testing::TestParamInfo<Stopper>& info) {
+                             return std::string(info.param == Stopper::JobStopped ? "JobStopped" : "UserAbort");
+                         });

@@ -1,6 +1,7 @@
-// One run of the real tunedesk program on an X display of its own, typed at
-// as a user would: it starts, connects to the simulated controller, reads
-// everything, writes the parameters back, and ends on Ctrl+Q answered Yes.
+// Runs of the real tunedesk program on an X display of its own, typed at as
+// a user would: it starts, connects to the simulated controller, reads
+// everything, writes the parameters back, and ends on Ctrl+Q answered Yes,
+// also while the write is still under way.
 #include "child_process.h"
 #include "private_display.h"
 #include "record_bytes.h"
@@ -13,8 +14,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -24,50 +27,74 @@ size_t CountOf(const escsim::Bytes& bytes, uint8_t value) { return std::count(by
 
 }  // namespace
 
-TEST(TunedeskProgram, ConnectsReadsWritesAndExitsAgainstTheSimulatedController)
-{
-    TempWorkingFolder folder;
-    PrivateDisplay display(folder);
-    if (display.Name().empty())
-        GTEST_SKIP() << "Xvfb could not start: " << ReadWholeFile(folder.File("xvfb.err"));
-    XKeyboard keyboard(display.Name());
-    if (!keyboard.Usable())
-        GTEST_SKIP() << "no XTest extension on " << display.Name();
-
-    escsim::SimController sim;
-    ASSERT_TRUE(sim.WriteSerialMap(folder.File("serial.map"), "COM7"));
-    WriteWholeFile(folder.File("comm.cfg"), "COM7");
-
-    ChildProcess tunedesk({TUNEDESK_BINARY},
-                     {"DISPLAY=" + display.Name(), "ESC_SERIAL_MAP=" + folder.File("serial.map")},
-                     folder.File("out.txt"), folder.File("err.txt"));
-    ASSERT_TRUE(tunedesk.Started());
-    ASSERT_TRUE(WaitUntil([&] { return keyboard.FocusWindow("Velkor Tunedesk"); }, 30s));
-
-    // Connect: the keyboard reaches it from the notebook's tabs.
-    for (int tabs = 0; tabs < 4 && !sim.WaitForByte(escsim::kLogin, 1, 0); ++tabs) {
-        keyboard.Press("Tab");
-        keyboard.Press("space");
-        sim.WaitForByte(escsim::kLogin, 1, 3000);
+class TunedeskProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (display.Name().empty())
+            GTEST_SKIP() << "Xvfb could not start: " << ReadWholeFile(folder.File("xvfb.err"));
+        keyboard = std::make_unique<XKeyboard>(display.Name());
+        if (!keyboard->Usable())
+            GTEST_SKIP() << "no XTest extension on " << display.Name();
+        ASSERT_TRUE(sim.WriteSerialMap(folder.File("serial.map"), "COM7"));
+        WriteWholeFile(folder.File("comm.cfg"), "COM7");
+        tunedesk = std::make_unique<ChildProcess>(
+            std::vector<std::string>{TUNEDESK_BINARY},
+            std::vector<std::string>{"DISPLAY=" + display.Name(), "ESC_SERIAL_MAP=" + folder.File("serial.map")},
+            folder.File("out.txt"), folder.File("err.txt"));
+        ASSERT_TRUE(tunedesk->Started());
+        ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Velkor Tunedesk"); }, 30s));
     }
-    ASSERT_TRUE(sim.WaitForByte(escsim::kLogin, 1, 0)) << "Connect was not reached";
-    ASSERT_TRUE(sim.WaitForByte(escsim::kReadEeprom, 1, 30000));
-    // The record, then the line drained and the port closed: the job has
-    // ended, and the window enables Write as it takes the job's end.
-    ASSERT_TRUE(WaitUntil([&] { return !tunedesk.HasOpen(sim.PortPath()); }, 30s));
-    std::this_thread::sleep_for(1000ms);
 
-    // Write, the next button.
-    keyboard.Press("Tab");
-    keyboard.Press("space");
+    // Connect, reached by the keyboard from the notebook's tabs; returns once
+    // the connect has read the record and closed the port.
+    void Connect()
+    {
+        for (int tabs = 0; tabs < 4 && !sim.WaitForByte(escsim::kLogin, 1, 0); ++tabs) {
+            keyboard->Press("Tab");
+            keyboard->Press("space");
+            sim.WaitForByte(escsim::kLogin, 1, 3000);
+        }
+        ASSERT_TRUE(sim.WaitForByte(escsim::kLogin, 1, 0)) << "Connect was not reached";
+        ASSERT_TRUE(sim.WaitForByte(escsim::kReadEeprom, 1, 30000));
+        // The record, then the line drained and the port closed: the job has
+        // ended, and the window enables Write as it takes the job's end.
+        ASSERT_TRUE(WaitUntil([&] { return !tunedesk->HasOpen(sim.PortPath()); }, 30s));
+        std::this_thread::sleep_for(1000ms);
+    }
+
+    // Write, the button after Connect.
+    void PressWrite()
+    {
+        keyboard->Press("Tab");
+        keyboard->Press("space");
+    }
+
+    // Ctrl+Q, and Yes in the question box.
+    void Exit()
+    {
+        keyboard->Press("q", XKeyboard::kControl);
+        ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+        keyboard->Press("Return");
+    }
+
+    TempWorkingFolder folder;
+    PrivateDisplay display{folder};
+    std::unique_ptr<XKeyboard> keyboard;
+    escsim::SimController sim;
+    std::unique_ptr<ChildProcess> tunedesk;
+};
+
+TEST_F(TunedeskProgram, ConnectsReadsWritesAndExitsAgainstTheSimulatedController)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+
+    PressWrite();
     ASSERT_TRUE(WaitUntil([&] { return sim.Snapshot().eepromWrites == 1; }, 30s));
     std::this_thread::sleep_for(1000ms);
 
-    // Ctrl+Q and Yes end the program.
-    keyboard.Press("q", XKeyboard::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return keyboard.FocusWindow("Exit"); }, 10s));
-    keyboard.Press("Return");
-    EXPECT_EQ(tunedesk.WaitForExit(20s), 0);
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    EXPECT_EQ(tunedesk->WaitForExit(20s), 0);
 
     const escsim::State controller = sim.Snapshot();
     EXPECT_EQ(controller.agreedBaud, 57600u);
@@ -94,4 +121,37 @@ TEST(TunedeskProgram, ConnectsReadsWritesAndExitsAgainstTheSimulatedController)
     for (uint8_t command : {escsim::kBaudRequest, escsim::kHwInfo, escsim::kFwInfo, escsim::kReadEeprom})
         EXPECT_GE(CountOf(got, command), 1u) << command;
     EXPECT_NE(ReadWholeFile(folder.File("err.txt")).find("drain>"), std::string::npos);
+}
+
+// Exit answered Yes while the controller still stores the record: the
+// program ends once the record is whole, and not before.
+TEST_F(TunedeskProgram, ExitDuringTheWriteEndsRightAfterTheWholeRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    sim.Update([](escsim::State& s) {
+        std::memset(&s.eeprom, 0xA5, sizeof s.eeprom);  // unlike the record the program writes
+        s.settings.writeAckDelayMs = 10;  // about 4 s for the record
+    });
+    const size_t received = sim.ReceivedBytes().size();
+    PressWrite();
+    ASSERT_TRUE(sim.WaitReceived(received + 1 + 20, 30000)) << "Write was not reached";  // 'W' and 20 bytes
+
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    // The window waits for the write and takes no input meanwhile: Ctrl+Q
+    // asks nothing any more.
+    ASSERT_TRUE(keyboard->FocusWindow("Velkor Tunedesk")) << "the window went before the write ended";
+    keyboard->Press("q", XKeyboard::kControl);
+    EXPECT_FALSE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 1s));
+    ASSERT_EQ(tunedesk->WaitForExit(60s), 0);
+    const auto endedAt = std::chrono::steady_clock::now();
+
+    const escsim::State controller = sim.Snapshot();
+    EXPECT_EQ(controller.eepromWrites, 1);
+    ASSERT_EQ(controller.lastWrite.size(), sizeof(EEConfig_tag));
+    EXPECT_EQ(RecordFrom<EEConfig_tag>(controller.lastWrite).CRC, kRecordMarker);
+    EXPECT_EQ(std::memcmp(&controller.eeprom, controller.lastWrite.data(), sizeof controller.eeprom), 0);
+    const auto lastByteAt = sim.Received().back().time;
+    EXPECT_LT(std::chrono::duration<double>(endedAt - lastByteAt).count(), 2.0) << "the program ended late";
+    const std::string errors = ReadWholeFile(folder.File("err.txt"));
+    EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
 }
