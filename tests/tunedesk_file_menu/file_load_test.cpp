@@ -5,7 +5,7 @@
 
 #include "ConfigFiles.h"
 #include "ModePresets.h"
-#include "ordinary_user_files.h"
+#include "unprivileged_user.h"
 
 #include <wx/filedlg.h>
 
@@ -173,7 +173,7 @@ TEST_F(FileLoadTest, AFileTheUserMayNotReadSaysWhy)
     WriteWholeFile(path, StringOf(OtherRecord()));
     chmod(path.c_str(), 0);
 
-    std::optional<OrdinaryUserFiles> asOrdinaryUser;
+    std::optional<AsUnprivilegedUser> asOrdinaryUser;
     ChooseFileNext(path, [&] { asOrdinaryUser.emplace(); });
     Load();
     asOrdinaryUser.reset();

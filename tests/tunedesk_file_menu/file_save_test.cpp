@@ -6,7 +6,7 @@
 #include "user_actions.h"
 
 #include "ConfigFiles.h"
-#include "ordinary_user_files.h"
+#include "unprivileged_user.h"
 
 #include <wx/filedlg.h>
 #include <wx/spinctrl.h>
@@ -116,7 +116,7 @@ TEST_F(FileSaveTest, AFileTheUserMayNotWriteIsKeptAndTheBoxSaysWhy)
     WriteWholeFile(path, "earlier");
     chmod(path.c_str(), 0444);
 
-    std::optional<OrdinaryUserFiles> asOrdinaryUser;
+    std::optional<AsUnprivilegedUser> asOrdinaryUser;
     ChooseFileNext(path, [&] { asOrdinaryUser.emplace(); });
     Save();
     asOrdinaryUser.reset();
