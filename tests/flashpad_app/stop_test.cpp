@@ -4,6 +4,7 @@
 // stop requests that outlive the job they were meant for.
 #include "case_name.h"
 #include "app_fixture.h"
+#include "closing_window_checks.h"
 
 #include "ComThread.h"
 #include "record_bytes.h"
@@ -190,16 +191,10 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
     // The window stays while the restore runs: it shows the progress and takes no input.
     ASSERT_TRUE(window);
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_TRUE(frame->m_gaugeProgress->IsEnabled());
-    EXPECT_TRUE(frame->m_textCtrlProgress->IsEnabled());
-    for (wxWindow* control : std::initializer_list<wxWindow*>{frame->m_buttonConnect, frame->m_buttonQuit,
-                                                              frame->m_buttonUpdate, frame->m_checkBoxSaveConfig})
-        EXPECT_FALSE(control->IsEnabled()) << control->GetName();
-    for (size_t menu = 0; menu < frame->m_menubar->GetMenuCount(); ++menu) {
-        EXPECT_FALSE(frame->m_menubar->IsEnabledTop(menu)) << menu;
-        for (wxMenuItem* item : frame->m_menubar->GetMenu(menu)->GetMenuItems())
-            EXPECT_FALSE(item->IsEnabled()) << item->GetItemLabelText();  // its shortcut too
-    }
+    ExpectShowsProgressOnly({frame->m_gaugeProgress, frame->m_textCtrlProgress},
+                            {frame->m_buttonConnect, frame->m_buttonQuit, frame->m_buttonUpdate,
+                             frame->m_checkBoxSaveConfig},
+                            frame->m_menubar);
     const int gaugeAtClose = frame->m_gaugeProgress->GetValue();
     ASSERT_TRUE(PumpUntil([&] { return !window || frame->m_gaugeProgress->GetValue() >= gaugeAtClose + 10; }));
     ASSERT_TRUE(window) << "the window went before the restore ended";

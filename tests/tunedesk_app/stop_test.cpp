@@ -4,6 +4,7 @@
 // Read and Write refused meanwhile.
 #include "case_name.h"
 #include "app_fixture.h"
+#include "closing_window_checks.h"
 
 #include "record_bytes.h"
 #include "stopwatch.h"
@@ -139,15 +140,9 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
     // The window stays while the write runs: it shows the progress and takes no input.
     ASSERT_FALSE(Closed());
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_TRUE(frame->m_gaugeProgress->IsEnabled());
-    for (wxWindow* control : std::initializer_list<wxWindow*>{frame->m_buttonConnect, frame->m_buttonRead,
-                                                              frame->m_buttonWrite, frame->m_notebook})
-        EXPECT_FALSE(control->IsEnabled()) << control->GetName();
-    for (size_t menu = 0; menu < frame->m_menubar->GetMenuCount(); ++menu) {
-        EXPECT_FALSE(frame->m_menubar->IsEnabledTop(menu)) << menu;
-        for (wxMenuItem* item : frame->m_menubar->GetMenu(menu)->GetMenuItems())
-            EXPECT_FALSE(item->IsEnabled()) << item->GetItemLabelText();  // its shortcut too
-    }
+    ExpectShowsProgressOnly({frame->m_gaugeProgress},
+                            {frame->m_buttonConnect, frame->m_buttonRead, frame->m_buttonWrite, frame->m_notebook},
+                            frame->m_menubar);
     const int gaugeAtClose = frame->m_gaugeProgress->GetValue();
     ASSERT_TRUE(PumpUntil([&] { return Closed() || frame->m_gaugeProgress->GetValue() >= gaugeAtClose + 10; }));
     ASSERT_FALSE(Closed()) << "the window went before the write ended";
