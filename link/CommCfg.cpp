@@ -63,6 +63,6 @@ bool WritePortName(const std::string& name, int* error)
         writeError = errno;
     }
     if (!written && error)
-        *error = writeError;
+        *error = writeError ? writeError : EIO;  // a short write need not set errno
     return written;
 }

@@ -17,7 +17,7 @@
 //
 // Waits end at their time-outs, a drain after half a second of silence or two
 // seconds in all, and every wait ends at once when the calling thread's job is
-// being stopped (JobStop.h).
+// being stopped, except inside a write that must end whole (JobStop.h).
 #pragma once
 
 #include <string>

@@ -11,8 +11,8 @@
 // stands for clears that choice's selection; one that no button of a radio
 // group stands for leaves the group as it is, and so does an Autotiming of 2
 // or more with its check box (each such control is then marked in
-// `state.kept`); a spin takes a value outside its range as its nearest end. c.choiceRpmSi selects the unit of the spin-speed
-// row.
+// `state.kept`); a spin takes a value outside its range as its nearest end.
+// c.choiceRpmSi selects the unit of the spin-speed row.
 //
 // The record changes in one place: a PpmPeriod of 769 becomes 18000.
 // The window re-evaluates the spin-up time afterwards.
