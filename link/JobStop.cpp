@@ -64,6 +64,11 @@ bool JobBeingStopped()
     return tJobStop && tJobStop->Requested();
 }
 
+bool LineSendShouldStop()
+{
+    return !tInWholeWrite && JobBeingStopped();
+}
+
 bool LineWaitShouldEnd()
 {
     if (tInWholeWrite)

@@ -4,8 +4,9 @@
 // kept per thread:
 //   - JobStop: the job is being stopped because its window goes away or a
 //     newer job replaces it. From then on every wait of the serial layer on
-//     that thread ends at once (a receive or drain as on a time-out, a send
-//     gives up), so the worker reaches its end within moments.
+//     that thread ends at once (a receive or drain as on a time-out) and
+//     nothing more is sent, so the worker reaches its end within moments
+//     and leaves the controller quiet for the next job.
 //   - UserAbortEndsWaits: inside the parts of the link that stop at the
 //     user's stop request (the login wait, the firmware write), that request
 //     ends their waits as well, so Abort is prompt whatever the line does.
@@ -82,3 +83,9 @@ bool JobBeingStopped();
 
 // A wait on the line, on the calling thread, should end now.
 bool LineWaitShouldEnd();
+
+// The calling thread's job is being stopped and is in no write that must end
+// whole: it sends nothing more, so that the controller gets no command whose
+// answer nobody reads (and that would still be answering when the next job
+// speaks to it).
+bool LineSendShouldStop();

@@ -307,6 +307,8 @@ int ser_send(SerPort* record, const unsigned char* buf, int count)
     }
     if (count == 0)
         return 0;
+    if (LineSendShouldStop())
+        return -1;
     int sent = 0;
     while (sent < count) {
         ssize_t n = write(*record, buf + sent, count - sent);

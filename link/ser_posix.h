@@ -17,7 +17,8 @@
 //
 // Waits end at their time-outs, a drain after half a second of silence or two
 // seconds in all, and every wait ends at once when the calling thread's job is
-// being stopped, except inside a write that must end whole (JobStop.h).
+// being stopped, except inside a write that must end whole (JobStop.h); such a
+// job's sends send nothing and fail.
 #pragma once
 
 #include <string>

@@ -156,6 +156,39 @@ INSTANTIATE_TEST_SUITE_P(Lines, LoginStopTest,
                                          LoginStop{"JobStoppedOnATalkingLine", true, true}),
                          CaseName());
 
+// A connect stopped in its silent header read goes on through its steps, but
+// sends the controller nothing more: no command whose answer nobody reads,
+// and a quiet line for the job that replaces it.
+TEST_F(SimLinkTest, AStoppedJobSendsNothingMore)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.silentOn = {escsim::kHwInfo};
+    Connect(state);
+    JobStop stop;
+    auto steps = std::async(std::launch::async, [&] {
+        JobStopScope job(stop);
+        Boot_Header_tag hw{};
+        FW_Header_tag fw{};
+        EEConfig_tag record{};
+        link->ReadHwInfo(&hw);
+        link->ReadFwInfo(&fw);
+        link->ReadEeprom(&record);
+        link->CheckLink();
+    });
+    ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 1, kMustHappenWithinMs));
+    const size_t received = sim->ReceivedBytes().size();
+
+    stop.Request();
+    ASSERT_EQ(steps.wait_for(10s), std::future_status::ready);
+    // A byte sent after the steps, by a job nobody stops, comes next.
+    const unsigned char marker = 0x00;
+    ASSERT_EQ(ser_send(&link->m_port, &marker, 1), 0);
+    ASSERT_TRUE(sim->WaitReceived(received + 1, kMustHappenWithinMs));
+    const escsim::Bytes got = sim->ReceivedBytes();
+    EXPECT_EQ(escsim::Bytes(got.begin() + received, got.end()), escsim::Bytes{marker});
+    EXPECT_NE(link->m_port, kSerPortClosed) << "the port stays usable for the job's end";
+}
+
 // ---- the parameter record write --------------------------------------------------
 
 class RecordWriteStopTest : public SimLinkTest, public ::testing::WithParamInterface<Stopper> {};
