@@ -2,6 +2,8 @@
 // user sees after each outcome, and which commands the controller received.
 #include "case_name.h"
 #include "app_fixture.h"
+#include "by_id_path.h"
+#include "connection_dialog_use.h"
 #include "record_bytes.h"
 #include "port_trouble.h"
 #include "text_fit.h"
@@ -89,6 +91,27 @@ TEST_F(FlashpadAppTest, ConnectWithBackupSavesTheParameterRecord)
     const EEConfig_tag record = sim->Snapshot().eeprom;
     EXPECT_EQ(BackupName(), "4711#0000C0FFEE.vkp");
     EXPECT_EQ(ReadWholeFile(BackupName()), StringOf(record));
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// The stable name of a USB serial adapter, typed into Config > Connection,
+// is written, shown and opened whole by every job of the connect sequence.
+TEST_F(FlashpadAppTest, ConnectsThroughAStableDevicePathNamedInTheDialog)
+{
+    StartController();
+    unsetenv("ESC_SERIAL_MAP");  // a path needs no map
+    const std::string path = MakeByIdPath(folder->Path(), sim->PortPath(), 110);
+    ASSERT_EQ(path.size(), 110u);
+    OpenWindow();
+
+    ASSERT_TRUE(NamePortInNewDialog(frame, path));
+    EXPECT_EQ(ReadWholeFile(folder->File("comm.cfg")), path);
+    EXPECT_EQ(PortNameInNewDialog(frame), path);
+
+    Tick(true);
+    ConnectAndSettle();
+    EXPECT_EQ(Log(), kConnectedTicked);
+    EXPECT_EQ(ReadWholeFile(BackupName()), StringOf(sim->Snapshot().eeprom));
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
