@@ -1,17 +1,16 @@
 // Parameter backups in the working folder: names, byte-exact content, the
 // previous copy, and what survives when a save or load goes wrong.
 #include "ParamBackup.h"
+#include "file_size_limit.h"
 #include "record_bytes.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -202,31 +201,6 @@ TEST_F(BackupTest, UnwritableFolderIsReported)
     EXPECT_EQ(notices.shown[0].first, "Can't open for Write 1234#00000ABCDE.vkp\n");
     EXPECT_EQ(notices.shown[0].second, "Selected file");
 }
-
-// The process may write no more than a few bytes to any file while in scope,
-// as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool Ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 TEST_F(BackupTest, WriteThatComesOutShortKeepsBothEarlierCopies)
 {
