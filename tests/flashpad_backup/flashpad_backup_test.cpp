@@ -4,6 +4,7 @@
 #include "file_size_limit.h"
 #include "record_bytes.h"
 #include "temp_folder.h"
+#include "unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -92,6 +94,9 @@ TEST(BackupNames, SerialNumberSignedAndIdentifierInTenHexDigits)
 
 class BackupTest : public testing::Test {
 protected:
+    // The working folder as the system names it.
+    std::string CanonicalFolder() const { return std::filesystem::canonical(folder.Path()).string(); }
+
     TempWorkingFolder folder;
     Notices notices;
 };
@@ -180,7 +185,8 @@ TEST_F(BackupTest, MissingBackupIsReportedAndLeavesTheRecordAlone)
     EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), -1);
     EXPECT_EQ(StringOf(loaded), StringOf(before));
     ASSERT_EQ(notices.shown.size(), 1u);
-    EXPECT_EQ(notices.shown[0].first, "Can't open for Read: 1234#00000ABCDE.vkp\n");
+    EXPECT_EQ(notices.shown[0].first, "Can't open for Read: 1234#00000ABCDE.vkp\n\nPath: " + CanonicalFolder() +
+                                          "\nNo such file or directory.");
     EXPECT_EQ(notices.shown[0].second, "Selected file");
 }
 
@@ -198,8 +204,34 @@ TEST_F(BackupTest, UnwritableFolderIsReported)
 
     EXPECT_EQ(result, -1);
     ASSERT_EQ(notices.shown.size(), 1u);
-    EXPECT_EQ(notices.shown[0].first, "Can't open for Write 1234#00000ABCDE.vkp\n");
+    EXPECT_EQ(notices.shown[0].first,
+              "Can't open for Write 1234#00000ABCDE.vkp\n\nPath: the current folder\nNo such file or directory.");
     EXPECT_EQ(notices.shown[0].second, "Selected file");
+}
+
+// What an ordinary user meets: a folder that takes no new file, a backup that
+// may not be read. The boxes name the folder and the system's reason.
+TEST_F(BackupTest, RefusalsNameTheFolderAndTheReason)
+{
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    chmod(kBackup.c_str(), 0200);
+    chmod(folder.Path().c_str(), 0555);
+    int saved, loaded;
+    {
+        AsUnprivilegedUser asOrdinaryUser;
+        ASSERT_TRUE(asOrdinaryUser.Ok());
+        saved = SaveParamBackup(kController, Record(2), notices.Sink());
+        EEConfig_tag record{};
+        loaded = LoadParamBackup(kController, record, notices.Sink());
+    }
+    chmod(folder.Path().c_str(), 0700);
+
+    EXPECT_EQ(saved, -1);
+    EXPECT_EQ(loaded, -1);
+    const std::string where = "\n\nPath: " + CanonicalFolder() + "\nPermission denied.";
+    EXPECT_EQ(notices.shown, (std::vector<std::pair<std::string, std::string>>{
+                                 {"Can't open for Write 1234#00000ABCDE.vkp" + where, "Selected file"},
+                                 {"Can't open for Read: 1234#00000ABCDE.vkp" + where, "Selected file"}}));
 }
 
 TEST_F(BackupTest, WriteThatComesOutShortKeepsBothEarlierCopies)
