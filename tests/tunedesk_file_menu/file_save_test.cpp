@@ -184,27 +184,6 @@ TEST_F(FileSaveTest, AFileNotTheUsersAloneIsWrittenInPlace)
     }
 }
 
-// A write in place that fails has already emptied the file: the box says so.
-TEST_F(FileSaveTest, AFailedWriteInPlaceSaysTheEarlierContentIsLost)
-{
-    const std::string path = folder.File("setup.vkp");
-    WriteWholeFile(path, "earlier");
-    ASSERT_EQ(link(path.c_str(), folder.File("other name.vkp").c_str()), 0);
-    ChooseFileNext(path);
-    {
-        FileSizeLimit limit(200);
-        ASSERT_TRUE(limit.Ok());
-        Save();
-    }
-
-    const auto boxes = MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].message, wxString::FromUTF8("Can't write " + path + ": " + std::strerror(EFBIG) +
-                                                   ".\nThe file was not saved whole and no longer holds its "
-                                                   "earlier content."));
-    EXPECT_TRUE(boxes[0].style & wxICON_ERROR);
-}
-
 TEST_F(FileSaveTest, AFullDeviceSaysWhy)
 {
     ChooseFileNext("/dev/full");
@@ -281,27 +260,44 @@ TEST_F(FileSaveTest, AnAutotimingTheBoxCannotShowIsSavedUntilTheUserTogglesIt)
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
-// A disk that fills up during the save: the user hears of it and the earlier
-// file stays as it was.
-TEST_F(FileSaveTest, AFullDiskIsReportedAndKeepsTheEarlierFile)
+// A disk that fills up during the save: the user hears of it. A file of the
+// user's own keeps its earlier content; a file written in place (here: one
+// with a second name) has lost it, which the box says.
+TEST_F(FileSaveTest, AFullDiskIsReportedWithWhatBecameOfTheEarlierFile)
 {
-    const std::string path = folder.File("setup.hex");
-    WriteWholeFile(path, "earlier");
-    ChooseFileNext(path);
+    struct Case {
+        const char* name;
+        bool secondName;
+        const char* outcome;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"setup.hex", false, "The file was not saved.", "earlier"},
+        {"linked.vkp", true, "The file was not saved whole and no longer holds its earlier content.", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(c.name);
+        WriteWholeFile(path, "earlier");
+        if (c.secondName)
+            ASSERT_EQ(link(path.c_str(), folder.File("other name").c_str()), 0);
+        ChooseFileNext(path);
+        {
+            FileSizeLimit limit(200);
+            ASSERT_TRUE(limit.Ok());
+            Save();
+        }
 
-    {
-        FileSizeLimit limit(200);
-        ASSERT_TRUE(limit.Ok());
-        Save();
+        const auto boxes = MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Selected file");
+        EXPECT_EQ(boxes[0].message,
+                  wxString::FromUTF8("Can't write " + path + ": " + std::strerror(EFBIG) + ".\n" + c.outcome));
+        EXPECT_TRUE(boxes[0].style & wxICON_ERROR);
+        if (c.content)
+            EXPECT_EQ(ReadWholeFile(path), c.content);
+        answers.Clear();
     }
-
-    const auto boxes = MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Selected file");
-    EXPECT_TRUE(boxes[0].message.StartsWith(wxString::FromUTF8("Can't write " + path)));
-    EXPECT_TRUE(boxes[0].message.Contains("not saved"));
-    EXPECT_TRUE(boxes[0].style & wxICON_ERROR);
-    EXPECT_EQ(ReadWholeFile(path), "earlier");
 }
 
 } // namespace
