@@ -1,7 +1,9 @@
 // Where a save lands: the file that the chosen name resolves to, whatever
 // links lead there (as many as the system follows), with its mode, owner and
-// group kept, and in place where its folder takes no new file; what it must
-// not touch: a file this user may not write, a pipe nobody reads.
+// group kept, and in place where a new file would not be the same file to
+// others (another user's, one with a second name) or its folder takes no new
+// file; what it must not touch: a file this user may not write, a pipe nobody
+// reads.
 #include "case_name.h"
 #include "ConfigFiles.h"
 
