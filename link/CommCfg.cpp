@@ -1,5 +1,7 @@
 #include "CommCfg.h"
 
+#include "FileSave.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -47,21 +49,13 @@ bool PortNameFits(const std::string& name)
 
 bool WritePortName(const std::string& name, int* error)
 {
-    FILE* file = std::fopen(kCommCfgFileName, "w");
-    if (!file) {
-        if (error)
-            *error = errno;
-        return false;
-    }
     const std::size_t size = name.size();
-    bool written = std::fwrite(name.data(), 1, size, file) == size;
-    int writeError = errno;
-    // The bytes may reach the disk only now (a full disk, a quota).
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        writeError = errno;
-    }
-    if (!written && error)
-        *error = writeError ? writeError : EIO;  // a short write need not set errno
-    return written;
+    // Saved as an editor saves a file: a write that fails keeps the earlier
+    // name, and a comm.cfg that is a link stays one.
+    const FileSaveResult saved = SaveWholeFile(kCommCfgFileName, [&](FILE* file) {
+        return std::fwrite(name.data(), 1, size, file) == size && std::fflush(file) == 0;
+    });
+    if (!saved.Ok() && error)
+        *error = saved.error;
+    return saved.Ok();
 }

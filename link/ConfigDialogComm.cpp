@@ -3,6 +3,7 @@
 #include "ByteText.h"
 #include "CommCfg.h"
 #include "SerialDeviceMap.h"
+#include "WorkingFolder.h"
 
 #include <wx/msgdlg.h>
 
@@ -12,7 +13,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -174,12 +174,8 @@ void ConfigDialogComm::OnCommOkButtonClicked(wxCommandEvent&)
 
 void ConfigDialogComm::ReportUnsavedPortName(int error)
 {
-    std::error_code unknown;
-    std::string folder = std::filesystem::current_path(unknown).string();
-    if (unknown)
-        folder = "the current folder";
-    const wxString message = wxString(kCommCfgFileName) + wxT(" could not be saved in ") + TextOfBytes(folder) +
-                             wxT(": ") + wxString(std::strerror(error));
+    const wxString message = wxString(kCommCfgFileName) + wxT(" could not be saved in ") +
+                             TextOfBytes(WorkingFolderForMessages()) + wxT(": ") + wxString(std::strerror(error));
     wxMessageBox(message, wxT("Connection not saved"), wxOK | wxICON_ERROR, this);
 }
 

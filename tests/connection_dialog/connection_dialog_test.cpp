@@ -4,6 +4,7 @@
 #include "ConfigDialogComm.h"
 #include "CommCfg.h"
 #include "event_pump.h"
+#include "file_size_limit.h"
 #include "LinkVariant.h"
 #include "modal_answers.h"
 #include "temp_folder.h"
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <functional>
@@ -379,6 +381,26 @@ TEST_F(ConnectionDialog, OkThatCannotWriteCommCfgSaysWhereAndWhyThenCloses)
         std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0700));
         std::filesystem::remove(commCfg);
     }
+}
+
+// A disk that fills up while OK writes: the box says why, and comm.cfg keeps
+// the name it held.
+TEST_F(ConnectionDialog, OkOnAFullDiskSaysWhyAndKeepsTheEarlierName)
+{
+    WriteWholeFile(m_folder.File("comm.cfg"), "COM7");
+    ModalAnswers boxes;
+    DialogProbe* dialog = Open();
+    dialog->m_textCtrlConn->ChangeValue("/dev/ttyUSB1");
+    {
+        FileSizeLimit limit(2);
+        ASSERT_TRUE(limit.Ok());
+        dialog->Click(dialog->m_buttonCommOk);
+    }
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].message, "comm.cfg could not be saved in " +
+                                            std::filesystem::canonical(m_folder.Path()).string() + ": " +
+                                            std::strerror(EFBIG));
+    EXPECT_EQ(CommCfg(), "COM7");
 }
 
 // --- the port list ---

@@ -12,6 +12,7 @@
 #include "ComThread.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -113,6 +114,28 @@ TEST_F(FlashpadAppTest, ConnectsThroughAStableDevicePathNamedInTheDialog)
     EXPECT_EQ(Log(), kConnectedTicked);
     EXPECT_EQ(ReadWholeFile(BackupName()), StringOf(sim->Snapshot().eeprom));
     EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// Folders hold the backup's names and cannot give way: the box names the
+// backup, the folder and the system's reason, and the log says the backup
+// failed.
+TEST_F(FlashpadAppTest, ABackupThatCannotBeStoredSaysWhereAndWhy)
+{
+    StartController();
+    std::filesystem::create_directories(folder->File("4711#0000C0FFEE.vkp/kept"));
+    std::filesystem::create_directories(folder->File("4711#0000C0FFEE_old.vkp/kept"));
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message, "Can't open for Write 4711#0000C0FFEE.vkp\n\nPath: " +
+                                             std::filesystem::canonical(folder->Path()).string() +
+                                             "\nIs a directory.");
+    EXPECT_EQ(boxes->Shown()[0].caption, "Selected file");
+    EXPECT_TRUE(boxes->Shown()[0].hasParent);
+    EXPECT_EQ(Appended().back(), "Error saving params vkp-File!\n");
+    EXPECT_TRUE(frame->m_connected);
 }
 
 TEST_F(FlashpadAppTest, BootLoaderZeroStopsAfterTheFirmwareHeader)
