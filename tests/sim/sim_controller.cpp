@@ -237,6 +237,7 @@ SimController::~SimController()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
+    m_holdChanged.notify_all();
     m_thread.join();
     if (m_slaveHold >= 0)
         close(m_slaveHold);
@@ -284,6 +285,40 @@ void SimController::SetRawHook(RawHook hook)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_rawHook = std::move(hook);
+}
+
+void SimController::HoldAt(uint8_t command)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_holdCommand = command;
+    m_holdReleased = false;
+}
+
+void SimController::ReleaseHold()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holdReleased = true;
+    }
+    m_holdChanged.notify_all();
+}
+
+void SimController::WaitWhileHeld(uint8_t byte)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (byte != m_holdCommand)
+        return;
+    m_holdCommand = -1;
+    m_holding = true;
+    m_holdChanged.notify_all();
+    m_holdChanged.wait(lock, [this] { return m_holdReleased || m_stop; });
+    m_holding = false;
+}
+
+bool SimController::WaitHolding(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_holdChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_holding; });
 }
 
 void SimController::PowerOn()
@@ -496,6 +531,7 @@ void SimController::Dispatch(uint8_t byte)
             return;  // a controller without power hears nothing
         hook = m_rawHook;
     }
+    WaitWhileHeld(byte);
     Line line(*this);
     if (hook && hook(line, byte))
         return;
