@@ -595,22 +595,25 @@ void SimController::InstallStandardHandlers()
     m_handlers[kWriteEeprom] = [](Line& line, uint8_t) {
         const Settings settings = line.Snapshot().settings;
         const uint16_t size = settings.eepromSize;
+        line.Update([](State& s) { s.lastWrite.clear(); });
         line.Send('w');
         line.Send(&size, sizeof size);
         Bytes got;
         uint8_t byte = 0;
+        // Each byte is stored before it is acknowledged: a program that has
+        // the last acknowledgement finds the record written.
         while (got.size() < size && line.Read(byte, settings.writeByteTimeoutMs)) {
             got.push_back(byte);
             line.Sleep(settings.writeAckDelayMs);
+            line.Update([&](State& s) {
+                s.lastWrite = got;
+                if (got.size() == size && size >= sizeof(EEConfig_tag)) {
+                    memcpy(&s.eeprom, got.data(), sizeof(EEConfig_tag));
+                    ++s.eepromWrites;
+                }
+            });
             line.Send(settings.writeAck);
         }
-        line.Update([&](State& s) {
-            s.lastWrite = got;
-            if (got.size() == size && size >= sizeof(EEConfig_tag)) {
-                memcpy(&s.eeprom, got.data(), sizeof(EEConfig_tag));
-                ++s.eepromWrites;
-            }
-        });
     };
     m_handlers[kFirmwareStart] = [loader = m_firmware.get()](Line& line, uint8_t) { loader->Serve(line); };
     m_handlers[kStartFirmware] = [](Line& line, uint8_t) {
