@@ -254,14 +254,35 @@ int ComThread::ReadEeprom(EEConfig_tag* record)
 
 int ComThread::WriteEeprom(EEConfig_tag* record)
 {
+    Drain();
+    int result = WriteEepromFailed;
+    {
+        // From its command on, the write ends whole: a controller that has
+        // taken 'W' reads whatever comes next as its record, so a write left
+        // there would let the next job's login byte or command land in it.
+        // No stop ends a wait from here; the handshake's time-outs, a refused
+        // size and a controller that stops acknowledging still do.
+        WholeWrite whole;
+        if (!whole.Begun())
+            return FailTransfer(WriteEepromFailed);
+        result = SendWriteCommandAndRecord(*record);
+    }
+    if (result != ComError)
+        Drain();
+    return result;
+}
+
+int ComThread::SendWriteCommandAndRecord(const EEConfig_tag& record)
+{
     unsigned char buffer[kTransferBufferSize];
     memset(buffer, 0, sizeof buffer);
 
-    Drain();
     SendByte('W');
     unsigned char answer = 0;
-    if (!ReadByte(answer) || answer != 'w')
-        return FailTransfer(WriteEepromFailed);
+    if (!ReadByte(answer) || answer != 'w') {
+        InformProgress_cb(0);
+        return WriteEepromFailed;
+    }
     unsigned char low = 0;
     unsigned char high = 0;
     ReadByte(low);
@@ -277,24 +298,16 @@ int ComThread::WriteEeprom(EEConfig_tag* record)
         return ComError;
     }
 
-    memcpy(buffer, record, kRecordSize);
+    memcpy(buffer, &record, kRecordSize);
     int sent = 0;
-    {
-        // Once its first byte is out, the record goes out whole: no stop
-        // ends the write, only a controller that stops acknowledging.
-        WholeWrite whole;
-        if (!whole.Begun())
-            return FailTransfer(WriteEepromFailed);
-        for (int i = 0; i < size; ++i) {
-            SendByte(buffer[i]);
-            ++sent;
-            unsigned char ack = 0;
-            if (!ReadByte(ack))
-                break;
-            InformProgress_cb(100 * (i + 1) / size);
-        }
+    for (int i = 0; i < size; ++i) {
+        SendByte(buffer[i]);
+        ++sent;
+        unsigned char ack = 0;
+        if (!ReadByte(ack))
+            break;
+        InformProgress_cb(100 * (i + 1) / size);
     }
-    Drain();
     // A controller that stops acknowledging before it has the whole record
     // holds a partly written one: that is no successful write. A missing
     // acknowledgement of the very last byte still counts, every byte went out.

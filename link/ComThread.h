@@ -128,5 +128,10 @@ protected:
     int StopTransfer();
 
 private:
+    // The record write from its command on: 'W', the controller's 'w' and
+    // size, then the record padded to that size, each byte acknowledged.
+    // ComError when the size is refused (nothing of the record sent).
+    int SendWriteCommandAndRecord(const EEConfig_tag& record);
+
     bool m_transferStopped;
 };

@@ -28,24 +28,24 @@ UserAbortEndsWaits::~UserAbortEndsWaits()
     tUserAbort = m_previous;
 }
 
+bool JobStop::BeginWholeWrite()
+{
+    unsigned state = m_state.load();
+    do {
+        if (state & kRequested)
+            return false;
+    } while (!m_state.compare_exchange_weak(state, state | kInWholeWrite));
+    return true;
+}
+
 WholeWrite::WholeWrite() : m_nested(tInWholeWrite)
 {
     if (m_nested) {
         m_begun = true;  // part of the write around it
         return;
     }
-    if (JobBeingStopped())
+    if (tJobStop && !tJobStop->BeginWholeWrite())
         return;
-    if (tJobStop) {
-        // Marked before the stop is looked at again, while a stop is
-        // requested before the mark is read (JobStop::InWholeWrite): one of
-        // the two sides sees the other.
-        tJobStop->m_inWholeWrite = true;
-        if (tJobStop->Requested()) {
-            tJobStop->m_inWholeWrite = false;
-            return;
-        }
-    }
     tInWholeWrite = true;
     m_begun = true;
 }
@@ -56,7 +56,7 @@ WholeWrite::~WholeWrite()
         return;
     tInWholeWrite = false;
     if (tJobStop)
-        tJobStop->m_inWholeWrite = false;
+        tJobStop->EndWholeWrite();
 }
 
 bool JobBeingStopped()

@@ -11,9 +11,10 @@
 //     user's stop request (the login wait, the firmware write), that request
 //     ends their waits as well, so Abort is prompt whatever the line does.
 //   - WholeWrite: a write that must end whole once begun (the parameter
-//     record: a controller left with a record partly new and partly old is
-//     worse than a late stop). Inside it nothing of the above ends a wait;
-//     the window sees that the job is in one and does not wait for it.
+//     record, from its command on: a controller left with a record partly
+//     new and partly old is worse than a late stop). Inside it nothing of
+//     the above ends a wait; the window sees that the job is in one and does
+//     not wait for it.
 // Everywhere else the serial layer's time-outs hold.
 #pragma once
 
@@ -22,18 +23,25 @@
 class JobStop {
 public:
     // Any thread; the job's thread sees it at its next wait.
-    void Request() { m_requested = true; }
-    bool Requested() const { return m_requested.load(); }
+    void Request() { m_state.fetch_or(kRequested); }
+    bool Requested() const { return (m_state.load() & kRequested) != 0; }
 
     // Any thread: the job is inside a write that must end whole. Read after
-    // Request(): either the job is in such a write now, or it will not begin
-    // one any more.
-    bool InWholeWrite() const { return m_inWholeWrite.load(); }
+    // Request(), true means the job has begun such a write and goes on to
+    // its end; false means it is in none and will not begin one any more.
+    bool InWholeWrite() const { return (m_state.load() & kInWholeWrite) != 0; }
 
 private:
     friend class WholeWrite;
-    std::atomic<bool> m_requested{false};
-    std::atomic<bool> m_inWholeWrite{false};
+    // The begin of a whole write and a stop request change the same word, so
+    // one of them comes first: a begin after a request fails, and a request
+    // after a begin finds the write under way.
+    bool BeginWholeWrite();
+    void EndWholeWrite() { m_state.fetch_and(~kInWholeWrite); }
+
+    static constexpr unsigned kRequested = 1;
+    static constexpr unsigned kInWholeWrite = 2;
+    std::atomic<unsigned> m_state{0};
 };
 
 // Makes `stop` the stop of the job on the calling thread while in scope.

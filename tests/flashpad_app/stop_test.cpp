@@ -144,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Phases, ClosingTest,
 
 // ---- the parameter restore under way ends whole ----------------------------------
 
-class ClosingDuringTheRestoreTest : public FlashpadAppTest, public ::testing::WithParamInterface<CloseWay> {
+// Where the restore is when the window is closed: the controller has the
+// command but has not answered it yet, or the record is going out.
+enum class WriteMoment { BeforeTheAnswerToTheCommand, InTheRecord };
+
+class ClosingDuringTheRestoreTest : public FlashpadAppTest,
+                                    public ::testing::WithParamInterface<std::tuple<WriteMoment, CloseWay>> {
 protected:
     void Close(CloseWay way)
     {
@@ -166,6 +171,7 @@ protected:
 
 TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt)
 {
+    const auto [moment, way] = GetParam();
     const escsim::State state = escsim::DefaultState();
     StartController(state);
     OpenWindow();
@@ -177,17 +183,22 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
         std::memset(&s.eeprom, 0xA5, sizeof s.eeprom);
         s.settings.writeAckDelayMs = 8;
     });
+    if (moment == WriteMoment::BeforeTheAnswerToTheCommand)
+        sim->HoldAt(escsim::kWriteEeprom);
     frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(3000)), false);
     frame->m_buttonUpdate->Enable();
     boxes->Answer(wxID_YES);  // restore
     Press(frame->m_buttonUpdate);
     ASSERT_TRUE(PumpUntil([&] { return Log().find("Writing config...") != std::string::npos; })) << Log();
     const size_t received = sim->ReceivedBytes().size();
-    ASSERT_TRUE(PumpUntil([&] { return sim->WaitReceived(received + 1 + 20, 0); }));  // 'W' and 20 record bytes
+    if (moment == WriteMoment::BeforeTheAnswerToTheCommand)
+        ASSERT_TRUE(PumpUntil([&] { return sim->WaitHolding(0); }));
+    else
+        ASSERT_TRUE(PumpUntil([&] { return sim->WaitReceived(received + 1 + 20, 0); }));  // 'W' and 20 record bytes
 
     WindowThreadProbe probe;
     wxWeakRef<wxWindow> window(frame);
-    Close(GetParam());
+    Close(way);
     // The window stays while the restore runs: it shows the progress and takes no input.
     ASSERT_TRUE(window);
     EXPECT_TRUE(frame->IsShown());
@@ -195,8 +206,13 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
                             {frame->m_buttonConnect, frame->m_buttonQuit, frame->m_buttonUpdate,
                              frame->m_checkBoxSaveConfig},
                             frame->m_menubar);
-    const int gaugeAtClose = frame->m_gaugeProgress->GetValue();
-    ASSERT_TRUE(PumpUntil([&] { return !window || frame->m_gaugeProgress->GetValue() >= gaugeAtClose + 10; }));
+    sim->ReleaseHold();
+    ASSERT_TRUE(PumpUntil([&] {
+        if (!window)
+            return true;
+        const int gauge = frame->m_gaugeProgress->GetValue();
+        return gauge >= 10 && gauge < 100;
+    }));
     ASSERT_TRUE(window) << "the window went before the restore ended";
     frame->Close();  // a second close changes nothing
     ASSERT_TRUE(window);
@@ -211,21 +227,31 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
     EXPECT_EQ(controller.eepromWrites, 1);
     EXPECT_EQ(controller.lastWrite.size(), sizeof(EEConfig_tag));
     EXPECT_EQ(StringOf(controller.eeprom), StringOf(state.eeprom));
+    // The controller's last bytes: 'W' and the record, nothing after it.
+    escsim::Bytes expectedEnd{escsim::kWriteEeprom};
+    const escsim::Bytes record = BytesOf(state.eeprom);
+    expectedEnd.insert(expectedEnd.end(), record.begin(), record.end());
+    const escsim::Bytes got = sim->ReceivedBytes();
+    ASSERT_GE(got.size(), expectedEnd.size());
+    EXPECT_EQ(escsim::Bytes(got.end() - expectedEnd.size(), got.end()), expectedEnd);
     const auto lastByteAt = sim->Received().back().time;
     EXPECT_LT(std::chrono::duration<double>(closedAt - lastByteAt).count(), 1.0) << "the window went late";
     // No box about the update's result: the restore question, and Quit's or Exit's.
-    EXPECT_EQ(boxes->Shown().size(), GetParam() == CloseWay::CloseBox ? 1u : 2u);
+    EXPECT_EQ(boxes->Shown().size(), way == CloseWay::CloseBox ? 1u : 2u);
 }
 
-std::string CloseWayName(const testing::TestParamInfo<CloseWay>& info)
+std::string RestoreCaseName(const testing::TestParamInfo<std::tuple<WriteMoment, CloseWay>>& info)
 {
-    static const char* const ways[] = {"Quit", "Exit", "CloseBox"};
-    return ways[static_cast<int>(info.param)];
+    static const char* const ways[] = {"_Quit", "_Exit", "_CloseBox"};
+    return std::string(std::get<0>(info.param) == WriteMoment::InTheRecord ? "InTheRecord" : "BeforeTheAnswerToW") +
+           ways[static_cast<int>(std::get<1>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ClosingDuringTheRestoreTest,
-                         testing::Values(CloseWay::QuitAnsweredYes, CloseWay::ExitAnsweredYes, CloseWay::CloseBox),
-                         CloseWayName);
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingDuringTheRestoreTest,
+    testing::Combine(testing::Values(WriteMoment::BeforeTheAnswerToTheCommand, WriteMoment::InTheRecord),
+                     testing::Values(CloseWay::QuitAnsweredYes, CloseWay::ExitAnsweredYes, CloseWay::CloseBox)),
+    RestoreCaseName);
 
 // ---- a connect that replaces one still agreeing on its rate -----------------------
 

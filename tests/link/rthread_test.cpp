@@ -177,8 +177,9 @@ TEST(RThreadTest, AWorkerInAWholeWriteIsNotWaitedForAndNoOtherStartsMeanwhile)
 }
 
 // A stop that comes while the worker is about to begin the write: either the
-// window sees the write begun and leaves the worker to it, or the worker sees
-// the stop and does not begin (a join of a begun write would hang here).
+// window finds the write begun and leaves the worker to it, and the worker
+// does go on with the write, or the worker has not begun and never will, and
+// the window waits for its end (a join of a begun write would hang here).
 TEST(RThreadTest, AStopAndTheBeginOfAWholeWriteAlwaysSeeEachOther)
 {
     for (int round = 0; round < 200; ++round) {
@@ -189,6 +190,10 @@ TEST(RThreadTest, AStopAndTheBeginOfAWholeWriteAlwaysSeeEachOther)
         if (worker.StopWorker()) {
             EXPECT_FALSE(worker.begun.load()) << "round " << round;
         } else {
+            // Not released, a worker that began stays in its write; one that
+            // declined it ends.
+            for (int i = 0; i < 1000 && !worker.begun.load() && worker.finished.load() == 0; ++i)
+                std::this_thread::sleep_for(1ms);
             EXPECT_TRUE(worker.begun.load()) << "round " << round;
             release = true;
             worker.WaitForWorkerEnd();

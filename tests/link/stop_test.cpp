@@ -1,6 +1,7 @@
 // Waits on the line that end early: a drain on a line that never falls
 // silent, a job that is being stopped, and the user's stop request inside
-// the login wait; and the parameter record write, which no stop cuts.
+// the login wait; and the parameter record write, which no stop cuts from its
+// command on.
 #include "case_name.h"
 #include "link_fixture.h"
 
@@ -191,15 +192,33 @@ TEST_F(SimLinkTest, AStoppedJobSendsNothingMore)
 
 // ---- the parameter record write --------------------------------------------------
 
-class RecordWriteStopTest : public SimLinkTest, public ::testing::WithParamInterface<Stopper> {};
+// Where the write is when the stop comes.
+enum class WriteMoment { BeforeTheControllerAnswersTheCommand, InTheRecord };
 
-// Once its first byte is out, the record goes out whole whatever stop comes:
-// a controller left with a record partly new and partly old is the worst end.
+struct RecordWriteStop {
+    const char* name;
+    WriteMoment moment;
+    Stopper stopper;
+};
+
+void PrintTo(const RecordWriteStop& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecordWriteStopTest : public SimLinkTest, public ::testing::WithParamInterface<RecordWriteStop> {};
+
+// From 'W' on, the record goes out whole whatever stop comes: a controller
+// that has taken the command reads whatever comes next as its record, and
+// one left with a record partly new and partly old is the worst end.
 TEST_P(RecordWriteStopTest, LeavesTheWriteToItsEnd)
 {
     escsim::State state = escsim::DefaultState();
     state.settings.writeAckDelayMs = 5;  // about 2 s for the record
     Connect(state);
+    const bool beforeTheAnswer = GetParam().moment == WriteMoment::BeforeTheControllerAnswersTheCommand;
+    if (beforeTheAnswer)
+        sim->HoldAt(escsim::kWriteEeprom);
     EEConfig_tag record;
     std::memset(&record, 0x5A, sizeof record);
     JobStop stop;
@@ -208,23 +227,118 @@ TEST_P(RecordWriteStopTest, LeavesTheWriteToItsEnd)
         UserAbortEndsWaits abortEndsWaits(gAbortWorkerThread);
         return link->WriteEeprom(&record);
     });
-    ASSERT_TRUE(sim->WaitReceived(1 + 20, kMustHappenWithinMs));  // 'W' and 20 record bytes
+    if (beforeTheAnswer)
+        ASSERT_TRUE(sim->WaitHolding(kMustHappenWithinMs));
+    else
+        ASSERT_TRUE(sim->WaitReceived(1 + 20, kMustHappenWithinMs));  // 'W' and 20 record bytes
 
-    if (GetParam() == Stopper::JobStopped)
+    if (GetParam().stopper == Stopper::JobStopped)
         stop.Request();
     else
         gAbortWorkerThread = 1;
     EXPECT_TRUE(stop.InWholeWrite());
+    sim->ReleaseHold();
     ASSERT_EQ(result.wait_for(30s), std::future_status::ready);
     EXPECT_EQ(result.get(), WriteEepromOk);
     EXPECT_FALSE(stop.InWholeWrite());
     const escsim::State controller = sim->Snapshot();
     EXPECT_EQ(controller.eepromWrites, 1);
     EXPECT_EQ(StringOf(controller.eeprom), StringOf(record));
+    EXPECT_EQ(sim->ReceivedBytes().size(), 1u + sizeof record) << "'W' and the record, nothing else";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stoppers, RecordWriteStopTest,
-                         testing::Values(Stopper::JobStopped, Stopper::UserAbortInTheLogin),
-                         [](const testing::TestParamInfo<Stopper>& info) {
-                             return std::string(info.param == Stopper::JobStopped ? "JobStopped" : "UserAbort");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stops, RecordWriteStopTest,
+    testing::Values(RecordWriteStop{"BeforeTheAnswerToW_JobStopped", WriteMoment::BeforeTheControllerAnswersTheCommand,
+                                    Stopper::JobStopped},
+                    RecordWriteStop{"BeforeTheAnswerToW_UserAbort", WriteMoment::BeforeTheControllerAnswersTheCommand,
+                                    Stopper::UserAbortInTheLogin},
+                    RecordWriteStop{"InTheRecord_JobStopped", WriteMoment::InTheRecord, Stopper::JobStopped},
+                    RecordWriteStop{"InTheRecord_UserAbort", WriteMoment::InTheRecord, Stopper::UserAbortInTheLogin}),
+    CaseName());
+
+// A stop that comes before 'W' ends the write at once, in the drain before
+// the command (here on a line that never falls silent), and sends nothing.
+TEST_F(SimLinkTest, AStopBeforeTheWriteCommandSendsNothing)
+{
+    Connect(Talking(/*powered=*/true));
+    EEConfig_tag record;
+    std::memset(&record, 0x5A, sizeof record);
+    JobStop stop;
+    std::promise<void> running;
+    auto result = std::async(std::launch::async, [&] {
+        JobStopScope job(stop);
+        running.set_value();
+        return link->WriteEeprom(&record);
+    });
+    running.get_future().wait();
+    std::this_thread::sleep_for(300ms);  // in the drain, which would last 2 s
+
+    const auto asked = Clock::now();
+    stop.Request();
+    EXPECT_FALSE(stop.InWholeWrite());
+    ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+    EXPECT_LT(SecondsSince(asked), 0.5);
+    EXPECT_EQ(result.get(), WriteEepromFailed);
+    EXPECT_EQ(link->progress, std::vector<int>{0});
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(sim->ReceivedBytes().empty());
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
+}
+
+// Inside the write the handshake still ends it as without a stop: a
+// controller silent after 'W' at the answer's time-out, a size it must not
+// be given at once; nothing of the record goes out.
+struct HandshakeEnd {
+    const char* name;
+    bool silent;        // otherwise it asks for a size that is refused
+    int result;
+    double atLeastSec;  // from 'W' to the write's end
+};
+
+void PrintTo(const HandshakeEnd& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoppedWriteHandshakeTest : public SimLinkTest, public ::testing::WithParamInterface<HandshakeEnd> {};
+
+TEST_P(StoppedWriteHandshakeTest, EndsTheWriteAsWithoutAStop)
+{
+    escsim::State state = escsim::DefaultState();
+    if (GetParam().silent)
+        state.settings.silentOn = {escsim::kWriteEeprom};
+    else
+        state.settings.eepromSize = 300;
+    Connect(state);
+    sim->HoldAt(escsim::kWriteEeprom);
+    EEConfig_tag record{};
+    JobStop stop;
+    auto result = std::async(std::launch::async, [&] {
+        JobStopScope job(stop);
+        testing::internal::CaptureStdout();
+        const int written = link->WriteEeprom(&record);
+        testing::internal::GetCapturedStdout();
+        return written;
+    });
+    ASSERT_TRUE(sim->WaitHolding(kMustHappenWithinMs));
+    stop.Request();
+    EXPECT_TRUE(stop.InWholeWrite());
+    sim->ReleaseHold();
+
+    ASSERT_EQ(result.wait_for(30s), std::future_status::ready);
+    const auto endedAt = Clock::now();
+    EXPECT_EQ(result.get(), GetParam().result);
+    EXPECT_FALSE(stop.InWholeWrite());
+    const auto received = sim->Received();
+    ASSERT_FALSE(received.empty());
+    EXPECT_GE(std::chrono::duration<double>(endedAt - received.front().time).count(), GetParam().atLeastSec);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(sim->ReceivedBytes(), escsim::Bytes{escsim::kWriteEeprom});
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StoppedWriteHandshakeTest,
+                         testing::Values(HandshakeEnd{"SilentAfterW", true, WriteEepromFailed, 1.8},
+                                         HandshakeEnd{"RefusedSize", false, ComError, 0.0}),
+                         CaseName());

@@ -237,6 +237,7 @@ SimController::~SimController()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
+    m_holdChanged.notify_all();
     m_thread.join();
     if (m_slaveHold >= 0)
         close(m_slaveHold);
@@ -284,6 +285,40 @@ void SimController::SetRawHook(RawHook hook)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_rawHook = std::move(hook);
+}
+
+void SimController::HoldAt(uint8_t command)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_holdCommand = command;
+    m_holdReleased = false;
+}
+
+void SimController::ReleaseHold()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holdReleased = true;
+    }
+    m_holdChanged.notify_all();
+}
+
+void SimController::WaitWhileHeld(uint8_t byte)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (byte != m_holdCommand)
+        return;
+    m_holdCommand = -1;
+    m_holding = true;
+    m_holdChanged.notify_all();
+    m_holdChanged.wait(lock, [this] { return m_holdReleased || m_stop; });
+    m_holding = false;
+}
+
+bool SimController::WaitHolding(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_holdChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_holding; });
 }
 
 void SimController::PowerOn()
@@ -503,6 +538,7 @@ void SimController::Dispatch(uint8_t byte)
             return;  // a controller without power hears nothing
         hook = m_rawHook;
     }
+    WaitWhileHeld(byte);
     Line line(*this);
     if (hook && hook(line, byte))
         return;
@@ -566,22 +602,25 @@ void SimController::InstallStandardHandlers()
     m_handlers[kWriteEeprom] = [](Line& line, uint8_t) {
         const Settings settings = line.Snapshot().settings;
         const uint16_t size = settings.eepromSize;
+        line.Update([](State& s) { s.lastWrite.clear(); });
         line.Send('w');
         line.Send(&size, sizeof size);
         Bytes got;
         uint8_t byte = 0;
+        // Each byte is stored before it is acknowledged: a program that has
+        // the last acknowledgement finds the record written.
         while (got.size() < size && line.Read(byte, settings.writeByteTimeoutMs)) {
             got.push_back(byte);
             line.Sleep(settings.writeAckDelayMs);
+            line.Update([&](State& s) {
+                s.lastWrite = got;
+                if (got.size() == size && size >= sizeof(EEConfig_tag)) {
+                    memcpy(&s.eeprom, got.data(), sizeof(EEConfig_tag));
+                    ++s.eepromWrites;
+                }
+            });
             line.Send(settings.writeAck);
         }
-        line.Update([&](State& s) {
-            s.lastWrite = got;
-            if (got.size() == size && size >= sizeof(EEConfig_tag)) {
-                memcpy(&s.eeprom, got.data(), sizeof(EEConfig_tag));
-                ++s.eepromWrites;
-            }
-        });
     };
     m_handlers[kFirmwareStart] = [loader = m_firmware.get()](Line& line, uint8_t) { loader->Serve(line); };
     m_handlers[kStartFirmware] = [](Line& line, uint8_t) {

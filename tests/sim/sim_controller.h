@@ -13,6 +13,9 @@
 //   - SetHandler(command, handler): add or replace what a command byte does;
 //     the handler reads and sends through the Line it is given.
 //   - SetRawHook(hook): sees every byte first; returning true consumes it.
+//   - HoldAt(command): the next arrival of that command byte finds the
+//     controller busy: it answers nothing until ReleaseHold().
+//     WaitHolding() waits until it has arrived.
 //   - PowerOn()/PowerOff()/Unplug(): the controller's power and the cable.
 //   - Firmware(): the firmware receiver behind 'S' (sim_firmware.h).
 //   - Settings::lineBaud paces both directions like a line at that rate.
@@ -160,6 +163,9 @@ public:
     void Script(uint8_t command, Reply reply);
     void SetHandler(uint8_t command, Handler handler);
     void SetRawHook(RawHook hook);
+    void HoldAt(uint8_t command);
+    void ReleaseHold();
+    bool WaitHolding(int timeoutMs) const;
 
     // The firmware receiver: its settings, scripts, records and memory.
     FirmwareLoader& Firmware() { return *m_firmware; }
@@ -191,6 +197,8 @@ private:
     void InstallStandardHandlers();
     bool ReadByte(uint8_t& byte, int timeoutMs);
     void Record(uint8_t byte);
+    // Waits while `byte` is the held command and the hold is not released.
+    void WaitWhileHeld(uint8_t byte);
     void WriteAll(const void* data, size_t size);
 
     std::string m_portPath;
@@ -206,6 +214,10 @@ private:
     std::map<uint8_t, std::deque<Reply>> m_scripts;
     std::map<uint8_t, Handler> m_handlers;
     RawHook m_rawHook;
+    int m_holdCommand = -1;  // none
+    bool m_holdReleased = true;
+    bool m_holding = false;
+    mutable std::condition_variable m_holdChanged;
     std::vector<ReceivedByte> m_received;
     bool m_stop = false;
     bool m_unplugged = false;

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -88,30 +87,16 @@ protected:
     }
 
     // The controller stops at its next `command` byte until Release().
-    void HoldAt(uint8_t command)
+    void HoldAt(uint8_t command) { sim->HoldAt(command); }
+    void Release()
     {
-        auto held = heldCommand;
-        auto released = release;
-        held->store(command);
-        released->store(false);
-        sim->SetRawHook([held, released](escsim::Line& line, uint8_t byte) {
-            if (byte == held->load()) {
-                held->store(0);
-                while (!released->load())
-                    line.Sleep(5);
-            }
-            return false;
-        });
+        if (sim)
+            sim->ReleaseHold();
     }
-    void Release() { release->store(true); }
 
     TempWorkingFolder folder;
     std::unique_ptr<escsim::SimController> sim;
     ModalAnswers answers;
     TunedeskProbe* frame = nullptr;
     wxWeakRef<wxWindow> frameRef;
-
-private:
-    std::shared_ptr<std::atomic<int>> heldCommand = std::make_shared<std::atomic<int>>(0);
-    std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(true);
 };

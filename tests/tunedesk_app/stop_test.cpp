@@ -40,7 +40,7 @@ TEST_F(AppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
 
 // ---- the window goes away -----------------------------------------------------
 
-enum class JobPhase { LoginWaitOnATalkingLine, SilentHeaderRead, ParameterRead };
+enum class JobPhase { LoginWaitOnATalkingLine, SilentHeaderRead, ParameterRead, DrainBeforeTheWriteCommand };
 enum class CloseWay { ExitAnsweredYes, CloseBox };
 
 class ClosingTest : public AppTest, public ::testing::WithParamInterface<std::tuple<JobPhase, CloseWay>> {
@@ -73,13 +73,24 @@ protected:
             ASSERT_TRUE(sim->WaitForByte(escsim::kReadEeprom, 2, 10000));
             PumpFor(300ms);
             return;
+        case JobPhase::DrainBeforeTheWriteCommand:
+            // The line talks on after a good connect: the write's drain before
+            // 'W' would last 2 s.
+            StartController();
+            OpenWindow();
+            ConnectOk();
+            sim->Update([](escsim::State& s) { s.settings.talkEveryMs = 100; });
+            Click(frame->m_buttonWrite);
+            PumpFor(300ms);
+            return;
         }
     }
 };
 
 std::string ClosingCaseName(const testing::TestParamInfo<std::tuple<JobPhase, CloseWay>>& info)
 {
-    static const char* const phases[] = {"LoginWaitOnATalkingLine", "SilentHeaderRead", "ParameterRead"};
+    static const char* const phases[] = {"LoginWaitOnATalkingLine", "SilentHeaderRead", "ParameterRead",
+                                         "DrainBeforeTheWriteCommand"};
     return std::string(phases[static_cast<int>(std::get<0>(info.param))]) +
            (std::get<1>(info.param) == CloseWay::ExitAnsweredYes ? "_Exit" : "_CloseBox");
 }
@@ -100,21 +111,29 @@ TEST_P(ClosingTest, EndsTheWindowWithinASecond)
     }
     ASSERT_TRUE(PumpUntil([&] { return Closed(); }, 60s));
     EXPECT_LT(SecondsSince(start), 1.0);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(sim->WaitForByte(escsim::kWriteEeprom, 1, 0)) << "the controller got a write command";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, ClosingTest,
     testing::Combine(testing::Values(JobPhase::LoginWaitOnATalkingLine, JobPhase::SilentHeaderRead,
-                                     JobPhase::ParameterRead),
+                                     JobPhase::ParameterRead, JobPhase::DrainBeforeTheWriteCommand),
                      testing::Values(CloseWay::ExitAnsweredYes, CloseWay::CloseBox)),
     ClosingCaseName);
 
 // ---- a parameter write under way ends whole ---------------------------------------
 
-class ClosingDuringTheWriteTest : public AppTest, public ::testing::WithParamInterface<CloseWay> {};
+// Where the write is when the window is closed: the controller has the
+// command but has not answered it yet, or the record is going out.
+enum class WriteMoment { BeforeTheAnswerToTheCommand, InTheRecord };
+
+class ClosingDuringTheWriteTest : public AppTest,
+                                  public ::testing::WithParamInterface<std::tuple<WriteMoment, CloseWay>> {};
 
 TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
 {
+    const auto [moment, way] = GetParam();
     StartController();
     OpenWindow();
     ConnectOk();
@@ -124,14 +143,19 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
         std::memset(&s.eeprom, 0xA5, sizeof s.eeprom);
         s.settings.writeAckDelayMs = 8;
     });
+    if (moment == WriteMoment::BeforeTheAnswerToTheCommand)
+        HoldAt(escsim::kWriteEeprom);
     const size_t received = sim->ReceivedBytes().size();
     Click(frame->m_buttonWrite);
     const EEConfig_tag written = frame->m_config;
-    ASSERT_TRUE(sim->WaitReceived(received + 1 + 20, kMustHappenWithinMs));  // 'W' and 20 record bytes
+    if (moment == WriteMoment::BeforeTheAnswerToTheCommand)
+        ASSERT_TRUE(sim->WaitHolding(kMustHappenWithinMs));
+    else
+        ASSERT_TRUE(sim->WaitReceived(received + 1 + 20, kMustHappenWithinMs));  // 'W' and 20 record bytes
     PumpEvents();
 
     WindowThreadProbe probe;
-    if (GetParam() == CloseWay::ExitAnsweredYes) {
+    if (way == CloseWay::ExitAnsweredYes) {
         answers.Answer(wxID_YES);
         frame->ChooseMenu(&TunedeskProbe::OnMenuExitClicked);
     } else {
@@ -143,8 +167,13 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
     ExpectShowsProgressOnly({frame->m_gaugeProgress},
                             {frame->m_buttonConnect, frame->m_buttonRead, frame->m_buttonWrite, frame->m_notebook},
                             frame->m_menubar);
-    const int gaugeAtClose = frame->m_gaugeProgress->GetValue();
-    ASSERT_TRUE(PumpUntil([&] { return Closed() || frame->m_gaugeProgress->GetValue() >= gaugeAtClose + 10; }));
+    Release();
+    ASSERT_TRUE(PumpUntil([&] {
+        if (Closed())
+            return true;
+        const int gauge = frame->m_gaugeProgress->GetValue();
+        return gauge >= 10 && gauge < 100;
+    }));
     ASSERT_FALSE(Closed()) << "the window went before the write ended";
     frame->Close();  // a second close changes nothing
     ASSERT_FALSE(Closed());
@@ -157,17 +186,22 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
     EXPECT_EQ(controller.eepromWrites, 1);
     EXPECT_EQ(controller.lastWrite.size(), sizeof(EEConfig_tag));
     EXPECT_EQ(StringOf(controller.eeprom), StringOf(written));
+    EXPECT_EQ(sim->ReceivedBytes().size(), received + 1 + sizeof(EEConfig_tag)) << "'W' and the record, nothing else";
     const auto lastByteAt = sim->Received().back().time;
     EXPECT_LT(std::chrono::duration<double>(closedAt - lastByteAt).count(), 1.0) << "the window went late";
     // No result box: only Exit's question was shown.
-    EXPECT_EQ(answers.Shown().size(), GetParam() == CloseWay::ExitAnsweredYes ? 1u : 0u);
+    EXPECT_EQ(answers.Shown().size(), way == CloseWay::ExitAnsweredYes ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ClosingDuringTheWriteTest,
-                         testing::Values(CloseWay::ExitAnsweredYes, CloseWay::CloseBox),
-                         [](const testing::TestParamInfo<CloseWay>& info) {
-                             return std::string(info.param == CloseWay::ExitAnsweredYes ? "Exit" : "CloseBox");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingDuringTheWriteTest,
+    testing::Combine(testing::Values(WriteMoment::BeforeTheAnswerToTheCommand, WriteMoment::InTheRecord),
+                     testing::Values(CloseWay::ExitAnsweredYes, CloseWay::CloseBox)),
+    [](const testing::TestParamInfo<std::tuple<WriteMoment, CloseWay>>& info) {
+        return std::string(std::get<0>(info.param) == WriteMoment::InTheRecord ? "InTheRecord"
+                                                                               : "BeforeTheAnswerToW") +
+               (std::get<1>(info.param) == CloseWay::ExitAnsweredYes ? "_Exit" : "_CloseBox");
+    });
 
 // A controller that stops acknowledging still ends the write, and the window
 // with it, within the write's time-outs.
