@@ -565,6 +565,8 @@ void SimController::InstallStandardHandlers()
         uint8_t byte = 0;
         while (got.size() < size && line.Read(byte, settings.writeByteTimeoutMs)) {
             got.push_back(byte);
+            if (settings.writeAcksBeforeSilence >= 0 && got.size() > size_t(settings.writeAcksBeforeSilence))
+                continue;
             line.Sleep(settings.writeAckDelayMs);
             line.Send(settings.writeAck);
         }
