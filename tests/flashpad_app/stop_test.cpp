@@ -8,7 +8,6 @@
 #include "closing_window_checks.h"
 
 #include "ComThread.h"
-#include "poll_wait.h"
 #include "port_trouble.h"
 #include "record_bytes.h"
 #include "sim_firmware.h"
@@ -286,8 +285,8 @@ enum class LateResult { OpenFailure, RejectedFirmwareWrite };
 
 class LateResultTest : public FlashpadAppTest, public ::testing::WithParamInterface<LateResult> {
 protected:
-    // Starts the job and waits, handling no event, until it has ended.
-    void RunJobToItsEnd(LateResult result)
+    // Starts a job that ends with this result.
+    void StartJob(LateResult result)
     {
         switch (result) {
         case LateResult::OpenFailure:
@@ -303,7 +302,6 @@ protected:
             Press(frame->m_buttonUpdate);
             break;
         }
-        ASSERT_TRUE(WaitUntil([&] { return !frame->IsWorkerRunning(); }, std::chrono::milliseconds(kMustHappenWithinMs)));
     }
 
     std::unique_ptr<PortTroubleSetup> trouble;
@@ -311,9 +309,8 @@ protected:
 
 TEST_P(LateResultTest, ShowsNoBox)
 {
-    ASSERT_NO_FATAL_FAILURE(RunJobToItsEnd(GetParam()));
-    frame->Close();
-    ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(StartJob(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(CloseWithTheResultsQueued(frame));
     frame = nullptr;
     EXPECT_TRUE(NoneShown(*boxes));
 }

@@ -1,7 +1,12 @@
 // What a window that closes once its parameter write has ended must show
-// meanwhile: the write's progress, and no control or menu that takes input.
+// meanwhile: the write's progress, and no control or menu that takes input;
+// and a close that comes when a job's results wait in the queue.
 #pragma once
 
+#include "event_pump.h"
+#include "poll_wait.h"
+
+#include <gtest/gtest.h>
 #include <wx/window.h>
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
@@ -14,6 +19,18 @@
 // their shortcuts) included, disabled, and every control in `progress` enabled.
 void ExpectShowsProgressOnly(const std::vector<wxWindow*>& progress, const std::vector<wxWindow*>& inputs,
                              wxMenuBar* menus);
+
+// Waits, handling no event, until the worker of `window` has ended, so that
+// its results wait in the queue; then closes the window and handles events
+// until it is gone.
+template <class Window>
+void CloseWithTheResultsQueued(Window* window)
+{
+    ASSERT_TRUE(WaitUntil([&] { return !window->IsWorkerRunning(); }, std::chrono::milliseconds(kMustHappenWithinMs)));
+    wxWeakRef<wxWindow> alive(window);
+    window->Close();
+    ASSERT_TRUE(PumpUntil([&] { return !alive; }));
+}
 
 // Watches, while it lives, controls and menus that must stay disabled: at
 // every event the window thread handles (those of modal boxes included) it

@@ -7,7 +7,6 @@
 #include "app_fixture.h"
 #include "closing_window_checks.h"
 
-#include "poll_wait.h"
 #include "port_trouble.h"
 #include "record_bytes.h"
 #include "stopwatch.h"
@@ -222,8 +221,8 @@ enum class LateResult { OpenFailure, ConnectToAnOldFirmware, ReadOfARecordThatDo
 
 class LateResultTest : public AppTest, public ::testing::WithParamInterface<LateResult> {
 protected:
-    // Starts the job and waits, handling no event, until it has ended.
-    void RunJobToItsEnd(LateResult result)
+    // Starts a job that ends with this result.
+    void StartJob(LateResult result)
     {
         escsim::State state = escsim::DefaultState();
         switch (result) {
@@ -247,7 +246,6 @@ protected:
             Click(frame->m_buttonRead);
             break;
         }
-        ASSERT_TRUE(WaitUntil([&] { return !frame->IsWorkerRunning(); }, std::chrono::milliseconds(kMustHappenWithinMs)));
     }
 
     std::unique_ptr<PortTroubleSetup> trouble;
@@ -255,9 +253,8 @@ protected:
 
 TEST_P(LateResultTest, ShowsNoBox)
 {
-    ASSERT_NO_FATAL_FAILURE(RunJobToItsEnd(GetParam()));
-    frame->Close();
-    ASSERT_TRUE(PumpUntil([&] { return Closed(); }));
+    ASSERT_NO_FATAL_FAILURE(StartJob(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(CloseWithTheResultsQueued(frame));
     EXPECT_TRUE(NoneShown(answers));
 }
 
