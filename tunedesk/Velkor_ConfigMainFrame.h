@@ -135,10 +135,10 @@ protected:
 
     // The worker's events.
     void OnThreadEndEvent(wxCommandEvent& event);
-    // A write that the close waited for and that did not end is told before the window goes.
-    void AwaitedWriteEnded() override;
     void OnProcessGaugeEvent(wxCommandEvent& event);
     void OnShowErrorSerialEvent(wxCommandEvent& event);
+    // A write that the close waited for and that did not end is told before the window goes.
+    void AwaitedWriteEnded() override;
 
     // --- State -------------------------------------------------------------
     // Which thread may touch each field: "both" fields are atomic; the worker
