@@ -7,10 +7,15 @@
 #include "MainFrame.h"
 #include "StatusColours.h"
 #include "StatusField.h"
+#include "ByteText.h"
 #include "FirmwareVersion.h"
 #include "OpenFailureLines.h"
+#include "ParamBackup.h"
+#include "UnfinishedWriteBox.h"
 
 #include <wx/msgdlg.h>
+
+#include <filesystem>
 
 void FW_MainFrame::OnThreadMsgEvent(wxCommandEvent& event)
 {
@@ -24,6 +29,8 @@ void FW_MainFrame::OnUpdateProcessGaugeEvent(wxCommandEvent& event)
 
 void FW_MainFrame::OnShowErrorSerialEvent(wxCommandEvent& event)
 {
+    if (CloseBegun())
+        return;
     // The event carries the port the worker tried and why it did not open.
     wxMessageBox(WithOpenFailureLines("Interface could not be opend!\nplease click Config to manage the Connection",
                                       event.GetString()),
@@ -32,6 +39,9 @@ void FW_MainFrame::OnShowErrorSerialEvent(wxCommandEvent& event)
 
 void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)
 {
+    // A window that closes keeps its controls as the close left them.
+    if (CloseBegun())
+        return;
     switch (static_cast<WorkerState>(event.GetInt())) {
     case WorkerState::NoFirmware:
         ShowStatusColour(m_textCtrlProgress, kColourRedOrange);
@@ -51,6 +61,23 @@ void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)
         m_buttonConnect->SetLabel("Connect");
         break;
     }
+}
+
+void FW_MainFrame::AwaitedWriteEnded()
+{
+    if (m_result == WriteMemoryOk)
+        return;
+    // The restore writes the backup that Update loaded.
+    const std::string name = ParamBackupName(m_jobInput.write.bootHeader);
+    std::error_code unknown;
+    std::string backup = std::filesystem::absolute(name, unknown).string();
+    if (unknown)
+        backup = name;
+    TellUnfinishedParameterWrite(
+        "To write the backup again, start the FW-Updater and connect without ticking \"Save config(vkp)\": a connect "
+        "with it ticked replaces the backup. Then tick it, load the update file, press Update and answer Yes to use "
+        "the saved configuration.\n\nBackup: " +
+        TextOfBytes(backup));
 }
 
 void FW_MainFrame::AdoptJobOutcome(const WorkerJobOutcome& outcome)

@@ -73,6 +73,8 @@ protected:
     void OnUpdateProcessGaugeEvent(wxCommandEvent& event);
     void OnShowErrorSerialEvent(wxCommandEvent& event);
     void OnShowWorkerStateEvent(wxCommandEvent& event);
+    // A restore that the close waited for and that did not end is told before the window goes.
+    void AwaitedWriteEnded() override;
 
     void InvalidateConnectStatus();
     void DisplayConnectSuccess();

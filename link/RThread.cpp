@@ -102,22 +102,28 @@ bool RThread::IsWorkerRunning() const
 
 void RThread::CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress)
 {
-    if (m_closing)
+    if (CloseBegun())
         return;
     if (StopWorker()) {
+        m_close = CloseState::Closed;
         window.Destroy();
         return;
     }
-    m_closing = true;
+    m_close = CloseState::WaitingForWrite;
     ShowProgressOnly(window, progress);
 }
 
 bool RThread::ClosingAfterWorker(wxWindow& window)
 {
-    if (!m_closing)
+    if (!CloseBegun())
         return false;
     // An end event of an earlier job may come while the write still runs.
-    if (StopWorker())
+    // The write's own end is told once: its box runs the event loop, in
+    // which further end events may come.
+    if (m_close == CloseState::WaitingForWrite && StopWorker()) {
+        m_close = CloseState::Closed;
+        AwaitedWriteEnded();
         window.Destroy();
+    }
     return true;
 }

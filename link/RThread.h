@@ -53,18 +53,34 @@ protected:
     // close does nothing more.
     void CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress);
 
-    // For the handler of the worker's end event, first thing: true while a
-    // close waits for the worker, whose result is then not shown. Destroys
-    // `window` once the worker has left its write.
+    // True once a close has begun. What the worker still reports then is
+    // not shown: the window shows no box and enables no control for it.
+    bool CloseBegun() const { return m_close != CloseState::Open; }
+
+    // For the handler of the worker's end event, first thing: true once a
+    // close has begun, and the result is then not shown. When the close
+    // waits for a worker that has now left its write, tells how the write
+    // ended (AwaitedWriteEnded) and destroys `window`.
     bool ClosingAfterWorker(wxWindow& window);
+
+    // Runs once, on the window thread, when a close has waited for a write
+    // and the worker has ended, before the window goes: the window tells the
+    // user what to know of the write's end, in a box without parent.
+    virtual void AwaitedWriteEnded() {}
 
     // Creates and runs the thread of a new worker; false when the system
     // refuses one.
     virtual bool LaunchWorker();
 
 private:
+    enum class CloseState {
+        Open,
+        WaitingForWrite,  // the window shows the write's progress only
+        Closed,           // the window is destroyed, or about to be
+    };
+
     wxThread* TakeThread();
-    bool m_closing = false;  // window thread only: a close waits for the worker's end
+    CloseState m_close = CloseState::Open;  // window thread only
     // Asks a worker that runs to stop; true when it is inside a write that
     // must end whole and so goes on.
     bool AskWorkerToStop();

@@ -8,6 +8,7 @@
 #include "ParentlessBoxes.h"
 #include "StatusColours.h"
 #include "StatusField.h"
+#include "UnfinishedWriteBox.h"
 
 #include <wx/msgdlg.h>
 
@@ -132,6 +133,14 @@ void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
         std::fflush(stdout);
         break;
     }
+}
+
+void Velkor_ConfigMainFrame::AwaitedWriteEnded()
+{
+    // The record the window held goes with it: only the user can set it again.
+    if (m_jobResult != WriteEepromOk)
+        TellUnfinishedParameterWrite(wxT("Start Velkor Tunedesk again, connect the ESC, set the parameters again (or "
+                                         "load them from a file) and press Write."));
 }
 
 void Velkor_ConfigMainFrame::ShowConnecting()

@@ -137,6 +137,8 @@ protected:
     void OnThreadEndEvent(wxCommandEvent& event);
     void OnProcessGaugeEvent(wxCommandEvent& event);
     void OnShowErrorSerialEvent(wxCommandEvent& event);
+    // A write that the close waited for and that did not end is told before the window goes.
+    void AwaitedWriteEnded() override;
 
     // --- State -------------------------------------------------------------
     // Which thread may touch each field: "both" fields are atomic; the worker

@@ -192,6 +192,8 @@ void Velkor_ConfigMainFrame::OnProcessGaugeEvent(wxCommandEvent& event)
 
 void Velkor_ConfigMainFrame::OnShowErrorSerialEvent(wxCommandEvent& event)
 {
+    if (CloseBegun())
+        return;
     // The event carries the port the worker tried and why it did not open.
     wxMessageBox(WithOpenFailureLines(wxT("Interface could not be opend!\n please Check comm-settings!"),
                                       event.GetString()),

@@ -1,10 +1,11 @@
 // A real program started as a child process of the test, its output in files.
 #pragma once
 
+#include "poll_wait.h"
+
 #include <chrono>
 #include <string>
 #include <sys/types.h>
-#include <thread>
 #include <vector>
 
 class ChildProcess {
@@ -34,16 +35,3 @@ private:
     pid_t m_pid = -1;
     bool m_ended = false;
 };
-
-// Polls `done` every 20 ms until it holds (true) or `timeout` has passed (false).
-template <typename Condition>
-bool WaitUntil(Condition done, std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}

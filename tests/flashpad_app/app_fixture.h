@@ -73,6 +73,12 @@ protected:
     // Pumps until the worker is idle and nothing happens for `quietMs`.
     bool Settle(int quietMs = 300, int timeoutMs = kMustHappenWithinMs);
 
+    // The controls that take input, which a window closing after its restore disables.
+    std::vector<wxWindow*> Inputs() const
+    {
+        return {frame->m_buttonConnect, frame->m_buttonQuit, frame->m_buttonUpdate, frame->m_checkBoxSaveConfig};
+    }
+
     // Every state the progress log was in after text was appended to it.
     std::string Log() const;
     // The texts as they were appended, between the clears.

@@ -1,12 +1,14 @@
 // Stopping: Abort on a line that keeps talking, Quit, Exit and the close box
 // in every phase of a job, the parameter restore that ends whole before the
-// window goes, a connect that replaces one still agreeing on its rate, and
-// stop requests that outlive the job they were meant for.
+// window goes (and the box when it fails), results that come after the close,
+// a connect that replaces one still agreeing on its rate, and stop requests
+// that outlive the job they were meant for.
 #include "case_name.h"
 #include "app_fixture.h"
 #include "closing_window_checks.h"
 
 #include "ComThread.h"
+#include "port_trouble.h"
 #include "record_bytes.h"
 #include "sim_firmware.h"
 #include "stopwatch.h"
@@ -17,6 +19,9 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -148,7 +153,36 @@ INSTANTIATE_TEST_SUITE_P(Phases, ClosingTest,
 // command but has not answered it yet, or the record is going out.
 enum class WriteMoment { BeforeTheAnswerToTheCommand, InTheRecord };
 
-class ClosingDuringTheRestoreTest : public FlashpadAppTest,
+class RestoreTest : public FlashpadAppTest {
+protected:
+    // Connects with "Save config(vkp)" ticked, so that the backup is saved,
+    // changes the controller, then updates it with the backup restored, and
+    // returns once the restore has reached `moment`: the controller holds the
+    // write command unanswered (until ReleaseHold), or 20 record bytes are out.
+    void StartRestore(const std::function<void(escsim::State&)>& controllerChange,
+                      WriteMoment moment = WriteMoment::InTheRecord)
+    {
+        StartController();
+        OpenWindow();
+        Tick(true);
+        ConnectAndSettle();
+        sim->Update(controllerChange);
+        if (moment == WriteMoment::BeforeTheAnswerToTheCommand)
+            sim->HoldAt(escsim::kWriteEeprom);
+        frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(3000)), false);
+        frame->m_buttonUpdate->Enable();
+        boxes->Answer(wxID_YES);  // restore
+        Press(frame->m_buttonUpdate);
+        ASSERT_TRUE(PumpUntil([&] { return Log().find("Writing config...") != std::string::npos; })) << Log();
+        const size_t received = sim->ReceivedBytes().size();
+        if (moment == WriteMoment::BeforeTheAnswerToTheCommand)
+            ASSERT_TRUE(PumpUntil([&] { return sim->WaitHolding(0); }));
+        else
+            ASSERT_TRUE(PumpUntil([&] { return sim->WaitReceived(received + 1 + 20, 0); }));  // 'W' and 20 record bytes
+    }
+};
+
+class ClosingDuringTheRestoreTest : public RestoreTest,
                                     public ::testing::WithParamInterface<std::tuple<WriteMoment, CloseWay>> {
 protected:
     void Close(CloseWay way)
@@ -173,28 +207,14 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
 {
     const auto [moment, way] = GetParam();
     const escsim::State state = escsim::DefaultState();
-    StartController(state);
-    OpenWindow();
-    Tick(true);
-    ConnectAndSettle();
     // The new firmware starts with a record unlike the saved one, and the
     // controller stores each byte of the restore in 8 ms.
-    sim->Update([](escsim::State& s) {
-        std::memset(&s.eeprom, 0xA5, sizeof s.eeprom);
-        s.settings.writeAckDelayMs = 8;
-    });
-    if (moment == WriteMoment::BeforeTheAnswerToTheCommand)
-        sim->HoldAt(escsim::kWriteEeprom);
-    frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(3000)), false);
-    frame->m_buttonUpdate->Enable();
-    boxes->Answer(wxID_YES);  // restore
-    Press(frame->m_buttonUpdate);
-    ASSERT_TRUE(PumpUntil([&] { return Log().find("Writing config...") != std::string::npos; })) << Log();
-    const size_t received = sim->ReceivedBytes().size();
-    if (moment == WriteMoment::BeforeTheAnswerToTheCommand)
-        ASSERT_TRUE(PumpUntil([&] { return sim->WaitHolding(0); }));
-    else
-        ASSERT_TRUE(PumpUntil([&] { return sim->WaitReceived(received + 1 + 20, 0); }));  // 'W' and 20 record bytes
+    ASSERT_NO_FATAL_FAILURE(StartRestore(
+        [](escsim::State& s) {
+            std::memset(&s.eeprom, 0xA5, sizeof s.eeprom);
+            s.settings.writeAckDelayMs = 8;
+        },
+        moment));
 
     WindowThreadProbe probe;
     wxWeakRef<wxWindow> window(frame);
@@ -202,10 +222,8 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
     // The window stays while the restore runs: it shows the progress and takes no input.
     ASSERT_TRUE(window);
     EXPECT_TRUE(frame->IsShown());
-    ExpectShowsProgressOnly({frame->m_gaugeProgress, frame->m_textCtrlProgress},
-                            {frame->m_buttonConnect, frame->m_buttonQuit, frame->m_buttonUpdate,
-                             frame->m_checkBoxSaveConfig},
-                            frame->m_menubar);
+    ExpectShowsProgressOnly({frame->m_gaugeProgress, frame->m_textCtrlProgress}, Inputs(), frame->m_menubar);
+    EnabledInputWatch watch(Inputs(), frame->m_menubar);
     sim->ReleaseHold();
     ASSERT_TRUE(PumpUntil([&] {
         if (!window)
@@ -238,6 +256,7 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
     EXPECT_LT(std::chrono::duration<double>(closedAt - lastByteAt).count(), 1.0) << "the window went late";
     // No box about the update's result: the restore question, and Quit's or Exit's.
     EXPECT_EQ(boxes->Shown().size(), way == CloseWay::CloseBox ? 1u : 2u);
+    EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();
 }
 
 std::string RestoreCaseName(const testing::TestParamInfo<std::tuple<WriteMoment, CloseWay>>& info)
@@ -252,6 +271,87 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(WriteMoment::BeforeTheAnswerToTheCommand, WriteMoment::InTheRecord),
                      testing::Values(CloseWay::QuitAnsweredYes, CloseWay::ExitAnsweredYes, CloseWay::CloseBox)),
     RestoreCaseName);
+
+// A controller that stops acknowledging ends the restore within the write's
+// time-outs. Before the window goes, a box of its own says that the
+// controller may hold a partial record and how to write the backup again; no
+// control takes input meanwhile, also when the failed update is reported.
+TEST_F(RestoreTest, ClosingWhileTheControllerFallsSilentTellsOfThePartialRecordAndEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRestore([](escsim::State& s) {
+        s.settings.writeAckDelayMs = 8;
+        s.settings.writeAcksBeforeSilence = 100;
+    }));
+    const std::string backup = (std::filesystem::current_path() / BackupName()).string();
+    ASSERT_EQ(ReadWholeFile(backup).size(), sizeof(EEConfig_tag));
+
+    WindowThreadProbe probe;
+    wxWeakRef<wxWindow> window(frame);
+    frame->Close();
+    EnabledInputWatch watch(Inputs(), frame->m_menubar);
+    bool windowShownWithTheBox = false;
+    boxes->onDialog = [&](wxDialog*) {
+        windowShownWithTheBox = window && frame->IsShown();
+        return -1;
+    };
+    ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
+    frame = nullptr;
+    EXPECT_LT(probe.Longest(), 500ms);
+
+    ASSERT_EQ(boxes->Shown().size(), 2u) << "the restore question, then the failure";
+    const ShownDialog& box = boxes->Shown()[1];
+    EXPECT_FALSE(box.hasParent);
+    EXPECT_TRUE(windowShownWithTheBox);
+    for (const std::string& part : {std::string("did not end"), std::string("partial parameter record"),
+                                    std::string("\"Save config(vkp)\""), std::string("Update"), backup})
+        EXPECT_TRUE(box.message.Contains(wxString::FromUTF8(part))) << part << " in: " << box.message;
+    EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();
+}
+
+// ---- results that come after the close --------------------------------------------
+// A job has ended and its result, which would show a box, waits in the queue
+// when the window is closed.
+
+enum class LateResult { OpenFailure, RejectedFirmwareWrite };
+
+class LateResultTest : public FlashpadAppTest, public ::testing::WithParamInterface<LateResult> {
+protected:
+    // Starts a job that ends with this result.
+    void StartJob(LateResult result)
+    {
+        switch (result) {
+        case LateResult::OpenFailure:
+            trouble = std::make_unique<PortTroubleSetup>(PortTrouble::NoSuchDevice, folder->Path());
+            ASSERT_TRUE(trouble->Ok());
+            OpenWindow();
+            Press(frame->m_buttonConnect);
+            break;
+        case LateResult::RejectedFirmwareWrite:
+            StartConnected();
+            sim->Firmware().ScriptRecord(1, escsim::Answer({'e'}));
+            frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(6244)), false);
+            Press(frame->m_buttonUpdate);
+            break;
+        }
+    }
+
+    std::unique_ptr<PortTroubleSetup> trouble;
+};
+
+TEST_P(LateResultTest, ShowsNoBox)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJob(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(CloseWithTheResultsQueued(frame));
+    frame = nullptr;
+    EXPECT_TRUE(NoneShown(*boxes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, LateResultTest,
+                         testing::Values(LateResult::OpenFailure, LateResult::RejectedFirmwareWrite),
+                         [](const testing::TestParamInfo<LateResult>& info) {
+                             return std::string(info.param == LateResult::OpenFailure ? "OpenFailure"
+                                                                                      : "RejectedFirmwareWrite");
+                         });
 
 // ---- a connect that replaces one still agreeing on its rate -----------------------
 

@@ -611,6 +611,8 @@ void SimController::InstallStandardHandlers()
         // the last acknowledgement finds the record written.
         while (got.size() < size && line.Read(byte, settings.writeByteTimeoutMs)) {
             got.push_back(byte);
+            if (settings.writeAcksBeforeSilence >= 0 && got.size() > size_t(settings.writeAcksBeforeSilence))
+                continue;
             line.Sleep(settings.writeAckDelayMs);
             line.Update([&](State& s) {
                 s.lastWrite = got;

@@ -85,6 +85,7 @@ struct Settings {
     uint8_t writeAck = 0x06;        // acknowledgement of each record byte written
     int writeAckDelayMs = 0;        // time the controller takes to store each byte
     int writeByteTimeoutMs = 3000;  // a write stops when the next byte does not come
+    int writeAcksBeforeSilence = -1;  // record bytes acknowledged before the rest is taken in silence; -1: all
     Bytes chipIdRequest = {'C', 'h', 'i', 'p', 'I', 'D', '?', 0x5A, 0xA5};
     long lineBaud = 0;              // paces both directions at 10 bits a byte; 0: no pacing
     int talkEveryMs = 0;            // sends talkByte this often, powered or not; 0: a quiet line

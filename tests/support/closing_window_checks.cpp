@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
-#include <wx/window.h>
 
-void ExpectShowsProgressOnly(std::initializer_list<wxWindow*> progress, std::initializer_list<wxWindow*> inputs,
+#include <algorithm>
+
+void ExpectShowsProgressOnly(const std::vector<wxWindow*>& progress, const std::vector<wxWindow*>& inputs,
                              wxMenuBar* menus)
 {
     for (wxWindow* control : progress)
@@ -16,4 +17,42 @@ void ExpectShowsProgressOnly(std::initializer_list<wxWindow*> progress, std::ini
         for (wxMenuItem* item : menus->GetMenu(menu)->GetMenuItems())
             EXPECT_FALSE(item->IsEnabled()) << item->GetItemLabelText();
     }
+}
+
+EnabledInputWatch::EnabledInputWatch(const std::vector<wxWindow*>& inputs, wxMenuBar* menus) : m_menus(menus)
+{
+    for (wxWindow* input : inputs)
+        m_inputs.emplace_back(input);
+    wxEvtHandler::AddFilter(this);
+}
+
+EnabledInputWatch::~EnabledInputWatch()
+{
+    wxEvtHandler::RemoveFilter(this);
+}
+
+int EnabledInputWatch::FilterEvent(wxEvent&)
+{
+    for (const wxWeakRef<wxWindow>& input : m_inputs) {
+        if (input && input->IsEnabled())
+            Note(input->GetName() + " " + input->GetLabel());
+    }
+    if (auto* menus = static_cast<wxMenuBar*>(m_menus.get())) {
+        for (size_t menu = 0; menu < menus->GetMenuCount(); ++menu) {
+            if (menus->IsEnabledTop(menu))
+                Note("menu " + menus->GetMenuLabelText(menu));
+            for (wxMenuItem* item : menus->GetMenu(menu)->GetMenuItems()) {
+                if (!item->IsSeparator() && item->IsEnabled())
+                    Note("menu item " + item->GetItemLabelText());
+            }
+        }
+    }
+    return Event_Skip;
+}
+
+void EnabledInputWatch::Note(const wxString& what)
+{
+    const std::string text = what.utf8_string();
+    if (std::find(m_seen.begin(), m_seen.end(), text) == m_seen.end())
+        m_seen.push_back(text);
 }

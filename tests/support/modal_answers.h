@@ -2,6 +2,7 @@
 // records what each one said.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <wx/modalhook.h>
 #include <wx/string.h>
 
@@ -13,6 +14,8 @@ struct ShownDialog {
     wxString message;  // the message of a message box, empty for other dialogs
     wxString caption;  // the dialog's title
     long style = 0;    // a message box's style (wxYES_NO, wxICON_ERROR, ...)
+    // Whether the toolkit shows it over a window: one made without a parent
+    // still gets the active or main window, unless it asks for none.
     bool hasParent = false;
 };
 
@@ -41,3 +44,6 @@ private:
     std::deque<int> m_answers;
     std::vector<ShownDialog> m_shown;
 };
+
+// Passes when no dialog was shown; names the first one otherwise.
+testing::AssertionResult NoneShown(const ModalAnswers& answers);

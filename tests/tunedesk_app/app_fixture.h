@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 const wxColour kYellow(255, 255, 0);
 const wxColour kGreen(0, 255, 0);
@@ -58,6 +59,12 @@ protected:
     }
 
     bool Closed() const { return !frameRef; }
+
+    // The controls that take input, which a window closing after its write disables.
+    std::vector<wxWindow*> Inputs() const
+    {
+        return {frame->m_buttonConnect, frame->m_buttonRead, frame->m_buttonWrite, frame->m_notebook};
+    }
 
     std::string State() const { return Text(frame->m_textCtrlState); }
 

@@ -1,11 +1,13 @@
 // Stopping: Abort on a line that keeps talking, Exit and the close box in
 // every phase of a job, the parameter write that ends whole before the window
-// goes, a Reconnect that replaces a connect still reading the controller, and
-// Read and Write refused meanwhile.
+// goes (and the box when it fails), results that come after the close, a
+// Reconnect that replaces a connect still reading the controller, and Read
+// and Write refused meanwhile.
 #include "case_name.h"
 #include "app_fixture.h"
 #include "closing_window_checks.h"
 
+#include "port_trouble.h"
 #include "record_bytes.h"
 #include "stopwatch.h"
 #include "window_thread_probe.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -164,9 +167,8 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
     // The window stays while the write runs: it shows the progress and takes no input.
     ASSERT_FALSE(Closed());
     EXPECT_TRUE(frame->IsShown());
-    ExpectShowsProgressOnly({frame->m_gaugeProgress},
-                            {frame->m_buttonConnect, frame->m_buttonRead, frame->m_buttonWrite, frame->m_notebook},
-                            frame->m_menubar);
+    ExpectShowsProgressOnly({frame->m_gaugeProgress}, Inputs(), frame->m_menubar);
+    EnabledInputWatch watch(Inputs(), frame->m_menubar);
     Release();
     ASSERT_TRUE(PumpUntil([&] {
         if (Closed())
@@ -191,6 +193,7 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
     EXPECT_LT(std::chrono::duration<double>(closedAt - lastByteAt).count(), 1.0) << "the window went late";
     // No result box: only Exit's question was shown.
     EXPECT_EQ(answers.Shown().size(), way == CloseWay::ExitAnsweredYes ? 1u : 0u);
+    EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,24 +207,18 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A controller that stops acknowledging still ends the write, and the window
-// with it, within the write's time-outs.
-TEST_F(AppTest, ClosingDuringAWriteToAControllerThatFallsSilentEndsWithItsTimeOut)
+// with it, within the write's time-outs. Before the window goes, a box of its
+// own says that the controller may hold a partial record and what to do; no
+// control takes input meanwhile.
+TEST_F(AppTest, ClosingDuringAWriteToAControllerThatFallsSilentTellsOfThePartialRecordAndEnds)
 {
     StartController();
     OpenWindow();
     ConnectOk();
     // The controller acknowledges 40 bytes, then takes the rest in silence.
-    sim->SetHandler(escsim::kWriteEeprom, [](escsim::Line& line, uint8_t) {
-        const uint16_t size = sizeof(EEConfig_tag);
-        line.Send('w');
-        line.Send(&size, sizeof size);
-        uint8_t byte = 0;
-        for (int i = 0; i < 40 && line.Read(byte, 3000); ++i) {
-            line.Sleep(8);
-            line.Send(0x06);
-        }
-        while (line.Read(byte, 3000)) {
-        }
+    sim->Update([](escsim::State& s) {
+        s.settings.writeAckDelayMs = 8;
+        s.settings.writeAcksBeforeSilence = 40;
     });
     const size_t received = sim->ReceivedBytes().size();
     Click(frame->m_buttonWrite);
@@ -229,12 +226,82 @@ TEST_F(AppTest, ClosingDuringAWriteToAControllerThatFallsSilentEndsWithItsTimeOu
     WindowThreadProbe probe;
     const auto start = Clock::now();
     frame->Close();
+    EnabledInputWatch watch(Inputs(), frame->m_menubar);
+    bool windowShownWithTheBox = false;
+    answers.onDialog = [&](wxDialog*) {
+        windowShownWithTheBox = !Closed() && frame->IsShown();
+        return -1;
+    };
 
     ASSERT_TRUE(PumpUntil([&] { return Closed(); }));
     EXPECT_LT(SecondsSince(start), 5.0);
     EXPECT_LT(probe.Longest(), 500ms);
     EXPECT_EQ(sim->ReceivedBytes().size(), received + 1 + 41) << "the write ended at the first missing answer";
+
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    const ShownDialog& box = answers.Shown()[0];
+    EXPECT_FALSE(box.hasParent);
+    EXPECT_TRUE(windowShownWithTheBox);
+    for (const char* part : {"did not end", "partial parameter record", "connect", "press Write"})
+        EXPECT_TRUE(box.message.Contains(part)) << part << " in: " << box.message;
+    EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();
 }
+
+// ---- results that come after the close --------------------------------------------
+// A job has ended and its result, which would show a box, waits in the queue
+// when the window is closed.
+
+enum class LateResult { OpenFailure, ConnectToAnOldFirmware, ReadOfARecordThatDoesNotFit };
+
+class LateResultTest : public AppTest, public ::testing::WithParamInterface<LateResult> {
+protected:
+    // Starts a job that ends with this result.
+    void StartJob(LateResult result)
+    {
+        escsim::State state = escsim::DefaultState();
+        switch (result) {
+        case LateResult::OpenFailure:
+            trouble = std::make_unique<PortTroubleSetup>(PortTrouble::NoSuchDevice, folder.Path());
+            ASSERT_TRUE(trouble->Ok());
+            OpenWindow();
+            Click(frame->m_buttonConnect);
+            break;
+        case LateResult::ConnectToAnOldFirmware:
+            state.fw.Version = 103228;
+            StartController(state);
+            OpenWindow();
+            Click(frame->m_buttonConnect);
+            break;
+        case LateResult::ReadOfARecordThatDoesNotFit:
+            StartController();
+            OpenWindow();
+            ConnectOk();
+            sim->Update([](escsim::State& s) { s.eeprom.DataSetVersion = 4; });
+            Click(frame->m_buttonRead);
+            break;
+        }
+    }
+
+    std::unique_ptr<PortTroubleSetup> trouble;
+};
+
+TEST_P(LateResultTest, ShowsNoBox)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJob(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(CloseWithTheResultsQueued(frame));
+    EXPECT_TRUE(NoneShown(answers));
+}
+
+std::string LateResultName(const testing::TestParamInfo<LateResult>& info)
+{
+    static const char* const names[] = {"OpenFailure", "ConnectToAnOldFirmware", "ReadOfARecordThatDoesNotFit"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, LateResultTest,
+                         testing::Values(LateResult::OpenFailure, LateResult::ConnectToAnOldFirmware,
+                                         LateResult::ReadOfARecordThatDoesNotFit),
+                         LateResultName);
 
 // ---- clicks while a connect still reads the controller -------------------------
 // After its login a connect lets the window count as idle while it goes on

@@ -1,7 +1,7 @@
 // Runs of the real tunedesk program on an X display of its own, typed at as
 // a user would: it starts, connects to the simulated controller, reads
 // everything, writes the parameters back, and ends on Ctrl+Q answered Yes,
-// also while the write is still under way.
+// also while the write is still under way (after a box when that write fails).
 #include "child_process.h"
 #include "private_display.h"
 #include "record_bytes.h"
@@ -152,6 +152,31 @@ TEST_F(TunedeskProgram, ExitDuringTheWriteEndsRightAfterTheWholeRecord)
     EXPECT_EQ(std::memcmp(&controller.eeprom, controller.lastWrite.data(), sizeof controller.eeprom), 0);
     const auto lastByteAt = sim.Received().back().time;
     EXPECT_LT(std::chrono::duration<double>(endedAt - lastByteAt).count(), 2.0) << "the program ended late";
+    const std::string errors = ReadWholeFile(folder.File("err.txt"));
+    EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
+}
+
+// Exit answered Yes while the record goes to a controller that then falls
+// silent: before the program ends, a box says that the write did not end,
+// and the program ends once it is answered.
+TEST_F(TunedeskProgram, ExitDuringAWriteThatFailsTellsItBeforeTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    sim.Update([](escsim::State& s) {
+        s.settings.writeAckDelayMs = 10;
+        s.settings.writeAcksBeforeSilence = 100;
+    });
+    const size_t received = sim.ReceivedBytes().size();
+    PressWrite();
+    ASSERT_TRUE(sim.WaitReceived(received + 1 + 20, 30000)) << "Write was not reached";  // 'W' and 20 bytes
+
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s)) << "no box";
+    EXPECT_EQ(tunedesk->WaitForExit(500ms), -1) << "the program ended before the box was answered";
+    keyboard->Press("Return");
+    ASSERT_EQ(tunedesk->WaitForExit(20s), 0);
+
+    EXPECT_EQ(sim.Snapshot().eepromWrites, 0);
     const std::string errors = ReadWholeFile(folder.File("err.txt"));
     EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
 }
