@@ -8,7 +8,7 @@
 #include "StatusColours.h"
 #include "StatusField.h"
 #include "FirmwareVersion.h"
-#include "OpenFailureLines.h"
+#include "OpenFailureBox.h"
 
 #include <wx/msgdlg.h>
 

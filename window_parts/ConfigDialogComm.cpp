@@ -3,6 +3,7 @@
 #include "ByteText.h"
 #include "CommCfg.h"
 #include "SerialDeviceMap.h"
+#include "TextOfBytes.h"
 
 #include <wx/msgdlg.h>
 
