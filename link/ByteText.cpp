@@ -98,7 +98,11 @@ std::string Utf8OfLocaleText(const std::string& text)
     source = text.c_str();
     std::mbsrtowcs(wide.data(), &source, length, &state);
     std::string utf8;
-    for (const wchar_t c : wide)
+    for (const wchar_t c : wide) {
+        // The C library's UTF-8 also decodes sequences past U+10FFFF and surrogates.
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return Utf8OfBytes(text);
         AppendUtf8(utf8, static_cast<char32_t>(c));
+    }
     return utf8;
 }

@@ -60,7 +60,7 @@ struct SystemTextCase {
 };
 
 // The reason and the advice come in the locale's encoding; a text the locale
-// does not take keeps every byte, one character each.
+// does not take, or takes as no character, keeps every byte, one character each.
 TEST(OpenFailureLines, ShowTheSystemsTextsInTheLocalesCharacters)
 {
     const SystemTextCase cases[] = {
@@ -70,6 +70,8 @@ TEST(OpenFailureLines, ShowTheSystemsTextsInTheLocalesCharacters)
          "P\xC3\xA9riph\xC3\xA9rique occup\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E", "d\xC3\xA4",
          "Port: COM7\nReason: P\xC3\xA9riph\xC3\xA9rique occup\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E\n"
          "The device belongs to group \"d\xC3\xA4\"."},
+        {"UTF-8 locale, a sequence past U+10FFFF, kept as bytes", "C.UTF-8", "x\xF7\x9E\xA5\x9D", "d\xC3\xA4",
+         "Port: COM7\nReason: x\xC3\xB7\xC2\x9E\xC2\xA5\xC2\x9D\nThe device belongs to group \"d\xC3\xA4\"."},
     };
     for (const SystemTextCase& c : cases) {
         SCOPED_TRACE(c.what);
