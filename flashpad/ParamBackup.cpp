@@ -1,6 +1,11 @@
 #include "ParamBackup.h"
 
+#include "TextOfBytes.h"
+#include "WorkingFolder.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -12,6 +17,16 @@ std::string NameFor(const Boot_Header_tag& hw, const char* suffix)
     char name[64];
     std::snprintf(name, sizeof name, "%d#%10.10X%s.vkp", static_cast<int>(hw.SN), static_cast<unsigned>(hw.ID), suffix);
     return name;
+}
+
+// "<opening>\n\nPath: <working folder>\n<the system's reason>.": which file,
+// where, and why, as the configuration program's file boxes tell it.
+void TellCannotOpen(const BackupNotice& notice, const char* opening, const std::string& name, int error)
+{
+    if (notice)
+        notice(wxString::Format("%s%s\n\nPath: %s\n%s.", opening, name, TextOfBytes(WorkingFolderForMessages()),
+                                std::strerror(error ? error : EIO)),
+               kNoticeCaption);
 }
 
 bool FileExists(const std::string& name)
@@ -49,15 +64,14 @@ int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const
     // copy change only once the new record is whole on the disk, so a failed
     // write never costs the last good backup.
     const std::string fresh = name + ".new";
-    auto cannotWrite = [&] {
-        if (notice)
-            notice(wxString::Format("Can't open for Write %s\n", name), kNoticeCaption);
+    auto cannotWrite = [&](int error) {
+        TellCannotOpen(notice, "Can't open for Write ", name, error);
         return -1;
     };
 
     FILE* file = std::fopen(fresh.c_str(), "wb");
     if (!file)
-        return cannotWrite();
+        return cannotWrite(errno);
     bool whole = WriteWhole(file, record);
     whole = std::fclose(file) == 0 && whole;
     if (!whole) {
@@ -69,10 +83,11 @@ int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const
     // replaces it, and the previous copy stays an older one.
     const bool rotated = FileExists(name) && std::rename(name.c_str(), previous.c_str()) == 0;
     if (std::rename(fresh.c_str(), name.c_str()) != 0) {
+        const int error = errno;
         std::remove(fresh.c_str());
         if (rotated)
             std::rename(previous.c_str(), name.c_str());
-        return cannotWrite();
+        return cannotWrite(error);
     }
     return 1;
 }
@@ -82,8 +97,7 @@ int LoadParamBackup(const Boot_Header_tag& hw, EEConfig_tag& record, const Backu
     const std::string name = ParamBackupName(hw);
     FILE* file = std::fopen(name.c_str(), "rb");
     if (!file) {
-        if (notice)
-            notice(wxString::Format("Can't open for Read: %s\n", name), kNoticeCaption);
+        TellCannotOpen(notice, "Can't open for Read: ", name, errno);
         return -1;
     }
     const size_t blocks = std::fread(&record, sizeof record, 1, file);

@@ -22,12 +22,13 @@ using BackupNotice = std::function<void(const wxString& message, const wxString&
 // Writes the record as the controller's backup, the former backup becoming the
 // previous copy. Returns 1 when the whole record was stored, 0 when the write
 // came out short, -1 when the file cannot be created (after telling `notice`
-// "Can't open for Write <name>\n"). On 0 and -1 both earlier files are left as
-// they were.
+// "Can't open for Write <name>\n", an empty line, the working folder and the
+// system's reason). On 0 and -1 both earlier files are left as they were.
 int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const BackupNotice& notice);
 
 // Reads the controller's backup into the record. Returns 1 when all 386 bytes
 // were read, 0 when the file is shorter (the record then holds the bytes read,
 // followed by its earlier content), -1 when the file cannot be opened (after
-// telling `notice` "Can't open for Read: <name>\n").
+// telling `notice` "Can't open for Read: <name>\n", an empty line, the working
+// folder and the system's reason).
 int LoadParamBackup(const Boot_Header_tag& hw, EEConfig_tag& record, const BackupNotice& notice);

@@ -34,10 +34,10 @@ int FW_MainFrame::DoStateMachine()
     const WorkerJobInput& input = m_jobInput;
     auto outcome = std::make_shared<WorkerJobOutcome>();
 
-    char portName[kJobPortNameSize];
-    ReadPortNameForJob(portName);
+    // The link keeps a pointer into the name for the whole job.
+    std::string portName = ReadPortName();
 
-    auto link = std::make_unique<SerCommunication>(input.baud, portName);
+    auto link = std::make_unique<SerCommunication>(input.baud, portName.data());
     link->m_frame = this;
 
     int result = link->ComOpen();

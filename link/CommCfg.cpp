@@ -1,68 +1,61 @@
 #include "CommCfg.h"
 
-#include <algorithm>
+#include "FileSave.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
 const char kCommCfgFileName[] = "comm.cfg";
 const char kNoValidPort[] = "no valid COM-Port";
 
 namespace {
 
-void Preset(char* buffer, std::size_t size)
+// The line's length without its line end ("\n" or "\r\n").
+std::size_t LengthWithoutLineEnd(const std::string& line)
 {
-    std::memset(buffer, 0, size);
-    std::snprintf(buffer, size, "%s", kNoValidPort);
-}
-
-// Reads the first line into `buffer` (at most size - 1 bytes, line end
-// included when it fits); the preset stays when there is nothing to read.
-void ReadFirstLine(char* buffer, std::size_t size)
-{
-    Preset(buffer, size);
-    FILE* file = std::fopen(kCommCfgFileName, "r");
-    if (!file)
-        return;
-    if (!std::fgets(buffer, static_cast<int>(size), file) || std::ferror(file)) {
-        // fgets leaves the buffer alone at the end of an empty file, but not
-        // after a read error.
-        Preset(buffer, size);
+    std::size_t length = line.size();
+    if (length > 0 && line[length - 1] == '\n') {
+        --length;
+        if (length > 0 && line[length - 1] == '\r')
+            --length;
     }
-    std::fclose(file);
+    return length;
 }
 
 }  // namespace
 
-std::string ReadPortNameForDialog()
+std::string ReadPortName()
 {
-    char buffer[kDialogPortNameMax + 1];
-    ReadFirstLine(buffer, sizeof buffer);
-    return buffer;
+    FILE* file = std::fopen(kCommCfgFileName, "r");
+    if (!file)
+        return kNoValidPort;
+    // Room for the longest name, "\r\n" and the terminator: a line that
+    // fills it without ending in it is longer than any name.
+    std::vector<char> buffer(kPortNameMax + 3, '\0');
+    // An empty file, or one that fails to read, names nothing.
+    const bool read = std::fgets(buffer.data(), static_cast<int>(buffer.size()), file) && !std::ferror(file);
+    std::fclose(file);
+    if (!read)
+        return kNoValidPort;
+    std::string line = buffer.data();
+    return LengthWithoutLineEnd(line) <= kPortNameMax ? line : kNoValidPort;
 }
 
-void ReadPortNameForJob(char (&portName)[kJobPortNameSize])
+bool PortNameFits(const std::string& name)
 {
-    ReadFirstLine(portName, kJobPortNameSize);
+    return name.size() <= kPortNameMax;
 }
 
 bool WritePortName(const std::string& name, int* error)
 {
-    FILE* file = std::fopen(kCommCfgFileName, "w");
-    if (!file) {
-        if (error)
-            *error = errno;
-        return false;
-    }
-    const std::size_t size = std::min(name.size(), kWrittenPortNameMax);
-    bool written = std::fwrite(name.data(), 1, size, file) == size;
-    int writeError = errno;
-    // The bytes may reach the disk only now (a full disk, a quota).
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        writeError = errno;
-    }
-    if (!written && error)
-        *error = writeError ? writeError : EIO;  // a short write need not set errno
-    return written;
+    const std::size_t size = name.size();
+    // Saved as an editor saves a file: a write that fails keeps the earlier
+    // name, and a comm.cfg that is a link stays one.
+    const FileSaveResult saved = SaveWholeFile(kCommCfgFileName, [&](FILE* file) {
+        return std::fwrite(name.data(), 1, size, file) == size && std::fflush(file) == 0;
+    });
+    if (!saved.Ok() && error)
+        *error = saved.error;
+    return saved.Ok();
 }

@@ -2,27 +2,28 @@
 // job opens, written by the connection dialog and read again by each job.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <string>
 
 extern const char kCommCfgFileName[];  // "comm.cfg"
 extern const char kNoValidPort[];      // "no valid COM-Port", shown and used when there is no file
 
-constexpr std::size_t kDialogPortNameMax = 48;  // bytes the dialog shows
-constexpr std::size_t kJobPortNameSize = 40;    // a job's buffer: 39 bytes and the terminator
-constexpr std::size_t kWrittenPortNameMax = 50; // bytes OK writes
+// The longest port name in bytes: a name is a device path (a stable
+// /dev/serial/by-id/ name runs past 100 bytes), and the system opens no
+// longer path.
+constexpr std::size_t kPortNameMax = PATH_MAX - 1;
 
-// The first line of the file as the dialog reads it: at most 48 bytes, taken as
-// they are (a line end within them stays), or kNoValidPort when the file is
-// missing or empty.
-std::string ReadPortNameForDialog();
+// The first line of the file as the dialog shows it and every job opens it:
+// its bytes as they are (a line end stays), or kNoValidPort when the file is
+// missing or empty, or when the line is longer than kPortNameMax without its
+// line end (no job opens a part of a name).
+std::string ReadPortName();
 
-// The port name a worker job opens: the first line of the file, at most 39
-// bytes taken as they are (a line end within them stays), or kNoValidPort when
-// the file is missing or empty. Always terminated.
-void ReadPortNameForJob(char (&portName)[kJobPortNameSize]);
+// Whether OK may write `name`: at most kPortNameMax bytes.
+bool PortNameFits(const std::string& name);
 
-// Replaces the file with the first 50 bytes of `name`, no line end. Returns
-// false when the file cannot be created or written, with the system's error
-// number in `error` when given.
+// Replaces the file with `name`, no line end. Returns false when the file
+// cannot be created or written, with the system's error number in `error`
+// when given.
 bool WritePortName(const std::string& name, int* error = nullptr);

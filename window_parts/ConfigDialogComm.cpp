@@ -4,6 +4,7 @@
 #include "CommCfg.h"
 #include "SerialDeviceMap.h"
 #include "TextOfBytes.h"
+#include "WorkingFolder.h"
 
 #include <wx/msgdlg.h>
 
@@ -13,7 +14,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,18 +39,6 @@ int32_t PortNumber(const wxString& text)
     return static_cast<int32_t>(number);
 }
 
-// A name read up to the dialog's limit may end in the first bytes of a
-// character the limit cut: without them, a UTF-8 name stays UTF-8.
-std::string WithoutCutCharacter(const std::string& bytes)
-{
-    if (bytes.size() < kDialogPortNameMax || CheckUtf8(bytes) != Utf8Form::CutAtEnd)
-        return bytes;
-    size_t lead = bytes.size() - 1;
-    while ((static_cast<unsigned char>(bytes[lead]) & 0xC0) == 0x80)
-        --lead;
-    return bytes.substr(0, lead);
-}
-
 }  // namespace
 
 ConfigDialogComm::ConfigDialogComm(wxWindow* parent) : DialogComm(parent, wxID_ANY, wxT("Communication"))
@@ -59,7 +47,7 @@ ConfigDialogComm::ConfigDialogComm(wxWindow* parent) : DialogComm(parent, wxID_A
     // window; OK and Cancel are the ways out that destroy it.
     Bind(wxEVT_CLOSE_WINDOW, &ConfigDialogComm::OnCloseBox, this);
 
-    m_readName = WithoutCutCharacter(ReadPortNameForDialog());
+    m_readName = ReadPortName();
     ShowInField(TextOfBytes(m_readName));
     m_shownName = m_textCtrlConn->GetValue();
 
@@ -173,6 +161,12 @@ void ConfigDialogComm::OnCommOkButtonClicked(wxCommandEvent&)
         name.assign(utf8.data(), utf8.length());
     }
     name.erase(std::min(name.find_first_of("\r\n"), name.size()));
+    // A name longer than any path would be opened cut or not at all: the
+    // dialog stays, so that the user can shorten it or cancel.
+    if (!PortNameFits(name)) {
+        ReportTooLongPortName(name.size());
+        return;
+    }
     int error = 0;
     if (!WritePortName(name, &error))
         ReportUnsavedPortName(error);
@@ -181,12 +175,16 @@ void ConfigDialogComm::OnCommOkButtonClicked(wxCommandEvent&)
 
 void ConfigDialogComm::ReportUnsavedPortName(int error)
 {
-    std::error_code unknown;
-    std::string folder = std::filesystem::current_path(unknown).string();
-    if (unknown)
-        folder = "the current folder";
-    const wxString message = wxString(kCommCfgFileName) + wxT(" could not be saved in ") + TextOfBytes(folder) +
-                             wxT(": ") + wxString(std::strerror(error));
+    const wxString message = wxString(kCommCfgFileName) + wxT(" could not be saved in ") +
+                             TextOfBytes(WorkingFolderForMessages()) + wxT(": ") + wxString(std::strerror(error));
+    wxMessageBox(message, wxT("Connection not saved"), wxOK | wxICON_ERROR, this);
+}
+
+void ConfigDialogComm::ReportTooLongPortName(size_t length)
+{
+    const wxString message = wxString::Format(wxT("The port name is %zu bytes long, longer than any device "
+                                                  "path can be (%zu bytes).\n%s was not changed."),
+                                              length, kPortNameMax, kCommCfgFileName);
     wxMessageBox(message, wxT("Connection not saved"), wxOK | wxICON_ERROR, this);
 }
 

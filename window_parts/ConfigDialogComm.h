@@ -47,6 +47,8 @@ private:
     void ShowInField(const wxString& text);
     // A box naming "comm.cfg", its folder and the system's reason.
     void ReportUnsavedPortName(int error);
+    // A box saying that a name of `length` bytes is too long to be saved.
+    void ReportTooLongPortName(size_t length);
 
     // Texts of the latest search by position, also for the positions the
     // list has no entry for.

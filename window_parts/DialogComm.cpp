@@ -19,6 +19,11 @@ DialogComm::DialogComm(wxWindow* parent, wxWindowID id, const wxString& title, c
     sbSizerComm->Add(m_staticTextInterfaceName, 0, wxTOP | wxRIGHT | wxLEFT, 5);
 
     m_textCtrlConn = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
+    // Room for a port named by the stable path of a common USB serial
+    // adapter, and two characters to spare: the toolkit knows the field's
+    // frame only once it is on screen. A longer name scrolls in the field.
+    m_textCtrlConn->SetMinSize(m_textCtrlConn->GetSizeFromTextSize(
+        m_textCtrlConn->GetTextExtent(wxT("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0MM")).x));
     sbSizerComm->Add(m_textCtrlConn, 0, wxEXPAND | wxBOTTOM | wxRIGHT | wxLEFT, 5);
 
     m_staticTextInterfaceSelection = new wxStaticText(this, wxID_ANY, wxT("Interface Selection"),

@@ -4,9 +4,11 @@
 #include "ConfigDialogComm.h"
 #include "CommCfg.h"
 #include "event_pump.h"
+#include "file_size_limit.h"
 #include "LinkVariant.h"
 #include "modal_answers.h"
 #include "temp_folder.h"
+#include "text_fit.h"
 #include "unprivileged_user.h"
 #include "user_actions.h"
 
@@ -19,6 +21,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <functional>
@@ -180,19 +183,81 @@ TEST_F(ConnectionDialog, OkWritesBackTheNameItShowedWithoutLineEnd)
     }
 }
 
-TEST_F(ConnectionDialog, LongNameIsCutTo50WrittenAnd48Shown)
+// Names as long as the system's paths: written, shown and read whole.
+TEST_F(ConnectionDialog, LongNamesAreWrittenShownAndReadWhole)
 {
-    const std::string sixty = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01234567";
-    DialogProbe* first = Open();
-    first->m_textCtrlConn->ChangeValue(sixty);
-    first->Click(first->m_buttonCommOk);
-    EXPECT_EQ(CommCfg(), sixty.substr(0, 50));
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    const std::string byId110 =
+        "/dev/serial/by-id/usb-Velkor_Electronics_USB_Serial_Link_Adapter_0123456789ABCDEFGHIJKLMNOPQRSTUVWX-if00-port0";
+    ASSERT_EQ(byId110.size(), 110u);
+    const Case cases[] = {
+        {"sixty characters", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01234567"},
+        {"a by-id path of 110 bytes", byId110},
+        {"the longest name", "/dev/" + std::string(kPortNameMax - 5, 'p')},
+        {"the longest name ending in a character of two bytes",
+         "/dev/" + std::string(kPortNameMax - 7, 'p') + "\xC3\xA4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModalAnswers boxes;
+        DialogProbe* first = Open();
+        first->m_textCtrlConn->ChangeValue(wxString::FromUTF8(c.name));
+        first->Click(first->m_buttonCommOk);
+        EXPECT_EQ(CommCfg(), c.name);
+        EXPECT_TRUE(boxes.Shown().empty());
 
-    DialogProbe* second = Open();
-    EXPECT_EQ(second->Field(), sixty.substr(0, 48));
-    char jobName[kJobPortNameSize];
-    ReadPortNameForJob(jobName);
-    EXPECT_EQ(std::string(jobName), sixty.substr(0, 39));
+        DialogProbe* second = Open();
+        EXPECT_EQ(second->m_textCtrlConn->GetValue().utf8_string(), c.name);
+        EXPECT_EQ(ReadPortName(), c.name);
+    }
+}
+
+// OK with a name longer than any path says so and writes nothing; the dialog
+// stays, so that the user can correct the name.
+TEST_F(ConnectionDialog, OkWithANameLongerThanAnyPathSaysSoAndKeepsCommCfg)
+{
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"one byte too long", "/dev/" + std::string(kPortNameMax - 4, 'p')},
+        {"as many characters as the longest, one of two bytes",
+         "/dev/" + std::string(kPortNameMax - 6, 'p') + "\xC3\xA4"},
+        {"far too long", std::string(3 * kPortNameMax, 'p')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(m_folder.File("comm.cfg"), "COM7");
+        ModalAnswers boxes;
+        DialogProbe* dialog = Open();
+        dialog->Show();
+        dialog->m_textCtrlConn->ChangeValue(wxString::FromUTF8(c.name));
+        dialog->Click(dialog->m_buttonCommOk);
+
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].message, "The port name is " + std::to_string(c.name.size()) +
+                                                " bytes long, longer than any device path can be (4095 bytes).\n"
+                                                "comm.cfg was not changed.");
+        EXPECT_EQ(boxes.Shown()[0].caption, "Connection not saved");
+        EXPECT_TRUE(boxes.Shown()[0].style & wxICON_ERROR);
+        EXPECT_TRUE(boxes.Shown()[0].hasParent);
+        PumpEvents();
+        EXPECT_TRUE(IsTopLevelWindow(dialog));
+        EXPECT_EQ(CommCfg(), "COM7");
+
+        // Shortened, the same dialog saves it and goes.
+        dialog->m_textCtrlConn->Remove(100, dialog->m_textCtrlConn->GetLastPosition());
+        const std::string shortened = dialog->m_textCtrlConn->GetValue().utf8_string();
+        dialog->Click(dialog->m_buttonCommOk);
+        PumpEvents();
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_FALSE(IsTopLevelWindow(dialog));
+        EXPECT_EQ(CommCfg(), shortened);
+    }
 }
 
 TEST_F(ConnectionDialog, OkWritesTheFieldAsUtf8)
@@ -218,7 +283,8 @@ TEST_F(ConnectionDialog, UnchangedOkWritesANonAsciiNameBackByteForByte)
         std::string shownUtf8;
         std::string written;
     };
-    const std::string a44(44, 'a'), a45(45, 'a'), a46(46, 'a'), a47(47, 'a');
+    // Names that end at the limit of a name's length, or one byte past it.
+    const auto a = [](size_t shorter) { return std::string(kPortNameMax - shorter, 'a'); };
     // Bytes in the form of UTF-8 that are no character count as not UTF-8:
     // each byte is shown as its Latin-1 character.
     const Case cases[] = {
@@ -232,12 +298,15 @@ TEST_F(ConnectionDialog, UnchangedOkWritesANonAsciiNameBackByteForByte)
         {"overlong three bytes", "COM\xE0\x80\x80", "COM\xC3\xA0\xC2\x80\xC2\x80", "COM\xE0\x80\x80"},
         {"overlong four bytes", "COM\xF0\x80\x80\xB0", "COM\xC3\xB0\xC2\x80\xC2\x80\xC2\xB0",
          "COM\xF0\x80\x80\xB0"},
-        {"two-byte character ends at the limit", a46 + "\xC3\xA4", a46 + "\xC3\xA4", a46 + "\xC3\xA4"},
-        {"three-byte character ends at the limit", a45 + "\xE2\x82\xAC", a45 + "\xE2\x82\xAC", a45 + "\xE2\x82\xAC"},
-        {"four-byte character ends at the limit", a44 + "\xF0\x9F\x94\x8C", a44 + "\xF0\x9F\x94\x8C",
-         a44 + "\xF0\x9F\x94\x8C"},
-        {"character cut by the limit", a47 + "\xC3\xA4", a47, a47},
-        {"no character cut by the limit", a46 + "\xF4\x90\x80\x80", a46 + "\xC3\xB4\xC2\x90", a46 + "\xF4\x90"},
+        {"two-byte character ends at the limit", a(2) + "\xC3\xA4", a(2) + "\xC3\xA4", a(2) + "\xC3\xA4"},
+        {"three-byte character ends at the limit", a(3) + "\xE2\x82\xAC", a(3) + "\xE2\x82\xAC",
+         a(3) + "\xE2\x82\xAC"},
+        {"four-byte character ends at the limit", a(4) + "\xF0\x9F\x94\x8C", a(4) + "\xF0\x9F\x94\x8C",
+         a(4) + "\xF0\x9F\x94\x8C"},
+        {"not utf8 at the limit", a(4) + "\xF4\x90\x80\x80", a(4) + "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80",
+         a(4) + "\xF4\x90\x80\x80"},
+        // A name is never cut: a line past the limit names no port.
+        {"character past the limit", a(1) + "\xC3\xA4", "no valid COM-Port", "no valid COM-Port"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,6 +381,26 @@ TEST_F(ConnectionDialog, OkThatCannotWriteCommCfgSaysWhereAndWhyThenCloses)
         std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0700));
         std::filesystem::remove(commCfg);
     }
+}
+
+// A disk that fills up while OK writes: the box says why, and comm.cfg keeps
+// the name it held.
+TEST_F(ConnectionDialog, OkOnAFullDiskSaysWhyAndKeepsTheEarlierName)
+{
+    WriteWholeFile(m_folder.File("comm.cfg"), "COM7");
+    ModalAnswers boxes;
+    DialogProbe* dialog = Open();
+    dialog->m_textCtrlConn->ChangeValue("/dev/ttyUSB1");
+    {
+        FileSizeLimit limit(2);
+        ASSERT_TRUE(limit.Ok());
+        dialog->Click(dialog->m_buttonCommOk);
+    }
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].message, "comm.cfg could not be saved in " +
+                                            std::filesystem::canonical(m_folder.Path()).string() + ": " +
+                                            std::strerror(EFBIG));
+    EXPECT_EQ(CommCfg(), "COM7");
 }
 
 // --- the port list ---
@@ -563,6 +652,16 @@ TEST_F(ConnectionDialog, ControlsSitInTheCommunicationBoxInOrder)
             EXPECT_EQ(p.item->GetBorder(), 5);
         }
     }
+}
+
+// A port named by the stable path of a common adapter can be read in the
+// field without scrolling it.
+TEST_F(ConnectionDialog, FieldShowsAStablePathWhole)
+{
+    DialogProbe* dialog = Open();
+    dialog->Show();
+    PumpEvents();
+    EXPECT_TRUE(ShowsWhole(dialog->m_textCtrlConn, "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"));
 }
 
 // Typing in the field is taken by the dialog and goes no further.

@@ -2,6 +2,8 @@
 // user sees after each outcome, and which commands the controller received.
 #include "case_name.h"
 #include "app_fixture.h"
+#include "by_id_path.h"
+#include "connection_dialog_use.h"
 #include "record_bytes.h"
 #include "port_trouble.h"
 #include "text_fit.h"
@@ -10,6 +12,7 @@
 #include "ComThread.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -90,6 +93,49 @@ TEST_F(FlashpadAppTest, ConnectWithBackupSavesTheParameterRecord)
     EXPECT_EQ(BackupName(), "4711#0000C0FFEE.vkp");
     EXPECT_EQ(ReadWholeFile(BackupName()), StringOf(record));
     EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// The stable name of a USB serial adapter, typed into Config > Connection,
+// is written, shown and opened whole by every job of the connect sequence.
+TEST_F(FlashpadAppTest, ConnectsThroughAStableDevicePathNamedInTheDialog)
+{
+    StartController();
+    unsetenv("ESC_SERIAL_MAP");  // a path needs no map
+    const std::string path = MakeByIdPath(folder->Path(), sim->PortPath(), 110);
+    ASSERT_EQ(path.size(), 110u);
+    OpenWindow();
+
+    ASSERT_TRUE(NamePortInNewDialog(frame, path));
+    EXPECT_EQ(ReadWholeFile(folder->File("comm.cfg")), path);
+    EXPECT_EQ(PortNameInNewDialog(frame), path);
+
+    Tick(true);
+    ConnectAndSettle();
+    EXPECT_EQ(Log(), kConnectedTicked);
+    EXPECT_EQ(ReadWholeFile(BackupName()), StringOf(sim->Snapshot().eeprom));
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// Folders hold the backup's names and cannot give way: the box names the
+// backup, the folder and the system's reason, and the log says the backup
+// failed.
+TEST_F(FlashpadAppTest, ABackupThatCannotBeStoredSaysWhereAndWhy)
+{
+    StartController();
+    std::filesystem::create_directories(folder->File("4711#0000C0FFEE.vkp/kept"));
+    std::filesystem::create_directories(folder->File("4711#0000C0FFEE_old.vkp/kept"));
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message, "Can't open for Write 4711#0000C0FFEE.vkp\n\nPath: " +
+                                             std::filesystem::canonical(folder->Path()).string() +
+                                             "\nIs a directory.");
+    EXPECT_EQ(boxes->Shown()[0].caption, "Selected file");
+    EXPECT_TRUE(boxes->Shown()[0].hasParent);
+    EXPECT_EQ(Appended().back(), "Error saving params vkp-File!\n");
+    EXPECT_TRUE(frame->m_connected);
 }
 
 TEST_F(FlashpadAppTest, BootLoaderZeroStopsAfterTheFirmwareHeader)

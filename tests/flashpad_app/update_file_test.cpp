@@ -7,6 +7,8 @@
 
 #include <wx/filedlg.h>
 
+#include <filesystem>
+
 namespace {
 
 class UpdateFileTest : public FlashpadAppTest {
@@ -245,8 +247,13 @@ TEST_P(UpdateQuestions, BeforeTheWrite)
     EXPECT_EQ(frame->m_restoreParams, c.restore);
     std::vector<wxString> expected(c.captions.begin(), c.captions.end());
     EXPECT_EQ(Captions(), expected);
-    for (const ShownDialog& shown : boxes->Shown())
+    for (const ShownDialog& shown : boxes->Shown()) {
         EXPECT_EQ(shown.hasParent, shown.caption == "Selected file") << shown.caption;
+        if (shown.caption == "Selected file")
+            EXPECT_EQ(shown.message, "Can't open for Read: 4711#0000C0FFEE.vkp\n\nPath: " +
+                                         std::filesystem::canonical(folder->Path()).string() +
+                                         "\nNo such file or directory.");
+    }
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");
     EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
     ASSERT_TRUE(Settle());

@@ -1,17 +1,18 @@
 // Parameter backups in the working folder: names, byte-exact content, the
 // previous copy, and what survives when a save or load goes wrong.
 #include "ParamBackup.h"
+#include "file_size_limit.h"
 #include "record_bytes.h"
 #include "temp_folder.h"
+#include "unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -93,6 +94,9 @@ TEST(BackupNames, SerialNumberSignedAndIdentifierInTenHexDigits)
 
 class BackupTest : public testing::Test {
 protected:
+    // The working folder as the system names it.
+    std::string CanonicalFolder() const { return std::filesystem::canonical(folder.Path()).string(); }
+
     TempWorkingFolder folder;
     Notices notices;
 };
@@ -181,7 +185,8 @@ TEST_F(BackupTest, MissingBackupIsReportedAndLeavesTheRecordAlone)
     EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), -1);
     EXPECT_EQ(StringOf(loaded), StringOf(before));
     ASSERT_EQ(notices.shown.size(), 1u);
-    EXPECT_EQ(notices.shown[0].first, "Can't open for Read: 1234#00000ABCDE.vkp\n");
+    EXPECT_EQ(notices.shown[0].first, "Can't open for Read: 1234#00000ABCDE.vkp\n\nPath: " + CanonicalFolder() +
+                                          "\nNo such file or directory.");
     EXPECT_EQ(notices.shown[0].second, "Selected file");
 }
 
@@ -199,34 +204,35 @@ TEST_F(BackupTest, UnwritableFolderIsReported)
 
     EXPECT_EQ(result, -1);
     ASSERT_EQ(notices.shown.size(), 1u);
-    EXPECT_EQ(notices.shown[0].first, "Can't open for Write 1234#00000ABCDE.vkp\n");
+    EXPECT_EQ(notices.shown[0].first,
+              "Can't open for Write 1234#00000ABCDE.vkp\n\nPath: the current folder\nNo such file or directory.");
     EXPECT_EQ(notices.shown[0].second, "Selected file");
 }
 
-// The process may write no more than a few bytes to any file while in scope,
-// as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
+// What an ordinary user meets: a folder that takes no new file, a backup that
+// may not be read. The boxes name the folder and the system's reason.
+TEST_F(BackupTest, RefusalsNameTheFolderAndTheReason)
+{
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    chmod(kBackup.c_str(), 0200);
+    chmod(folder.Path().c_str(), 0555);
+    int saved, loaded;
     {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+        AsUnprivilegedUser asOrdinaryUser;
+        ASSERT_TRUE(asOrdinaryUser.Ok());
+        saved = SaveParamBackup(kController, Record(2), notices.Sink());
+        EEConfig_tag record{};
+        loaded = LoadParamBackup(kController, record, notices.Sink());
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool Ok() const { return m_ok; }
+    chmod(folder.Path().c_str(), 0700);
 
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
+    EXPECT_EQ(saved, -1);
+    EXPECT_EQ(loaded, -1);
+    const std::string where = "\n\nPath: " + CanonicalFolder() + "\nPermission denied.";
+    EXPECT_EQ(notices.shown, (std::vector<std::pair<std::string, std::string>>{
+                                 {"Can't open for Write 1234#00000ABCDE.vkp" + where, "Selected file"},
+                                 {"Can't open for Read: 1234#00000ABCDE.vkp" + where, "Selected file"}}));
+}
 
 TEST_F(BackupTest, WriteThatComesOutShortKeepsBothEarlierCopies)
 {

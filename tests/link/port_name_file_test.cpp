@@ -1,31 +1,32 @@
-// "comm.cfg" as the jobs read it and as OK writes it, without the dialog.
+// "comm.cfg" as the jobs and the dialog read it and as OK writes it, without
+// the dialog.
 #include "CommCfg.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
+#include "unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-const std::string kSixty = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01234567";
-
-std::string JobPortName()
-{
-    char name[kJobPortNameSize];
-    std::memset(name, 'x', sizeof name);
-    ReadPortNameForJob(name);
-    EXPECT_EQ(name[kJobPortNameSize - 1], '\0');
-    return name;
-}
+// A stable adapter name of 63 bytes, and names at the limit and past it.
+const std::string kById = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+const std::string kLongest = "/dev/" + std::string(kPortNameMax - 5, 'p');
+const std::string kOneTooLong = kLongest + "q";
 
 struct FileCase {
     const char* what;
     bool exists;
     std::string content;
-    std::string job;
-    std::string dialog;
+    std::string name;
 };
 
 void PrintTo(const FileCase& c, std::ostream* out)
@@ -35,45 +36,58 @@ void PrintTo(const FileCase& c, std::ostream* out)
 
 class PortNameFileRead : public testing::TestWithParam<FileCase> {};
 
-TEST_P(PortNameFileRead, JobAndDialogTakeTheFirstLineUpToTheirLimits)
+TEST_P(PortNameFileRead, TakesTheWholeFirstLineWhenItCanBeAName)
 {
     TempWorkingFolder folder;
     const FileCase& c = GetParam();
     if (c.exists)
         WriteWholeFile(folder.File("comm.cfg"), c.content);
-    EXPECT_EQ(JobPortName(), c.job);
-    EXPECT_EQ(ReadPortNameForDialog(), c.dialog);
+    EXPECT_EQ(ReadPortName(), c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, PortNameFileRead,
-    testing::Values(FileCase{"missing", false, "", "no valid COM-Port", "no valid COM-Port"},
-                    FileCase{"empty", true, "", "no valid COM-Port", "no valid COM-Port"},
-                    FileCase{"plain", true, "COM7", "COM7", "COM7"},
-                    FileCase{"line_end_kept", true, "COM7\n", "COM7\n", "COM7\n"},
-                    FileCase{"first_line_only", true, "COM7\nCOM8\n", "COM7\n", "COM7\n"},
-                    FileCase{"device_path", true, "/dev/ttyUSB0", "/dev/ttyUSB0", "/dev/ttyUSB0"},
-                    FileCase{"fifty_bytes", true, kSixty.substr(0, 50), kSixty.substr(0, 39), kSixty.substr(0, 48)},
-                    FileCase{"line_end_beyond_job_limit", true, kSixty.substr(0, 39) + "\n", kSixty.substr(0, 39),
-                             kSixty.substr(0, 39) + "\n"}),
+    testing::Values(FileCase{"missing", false, "", "no valid COM-Port"},
+                    FileCase{"empty", true, "", "no valid COM-Port"},
+                    FileCase{"plain", true, "COM7", "COM7"},
+                    FileCase{"line_end_kept", true, "COM7\n", "COM7\n"},
+                    FileCase{"first_line_only", true, "COM7\nCOM8\n", "COM7\n"},
+                    FileCase{"device_path", true, "/dev/ttyUSB0", "/dev/ttyUSB0"},
+                    FileCase{"by_id_path", true, kById, kById},
+                    FileCase{"longest_name", true, kLongest, kLongest},
+                    FileCase{"longest_name_and_line_end", true, kLongest + "\n", kLongest + "\n"},
+                    FileCase{"longest_name_and_crlf", true, kLongest + "\r\nCOM8", kLongest + "\r\n"},
+                    // No job opens a part of a name: a line that cannot be a
+                    // name names nothing, not even with a name after it.
+                    FileCase{"one_byte_too_long", true, kOneTooLong, "no valid COM-Port"},
+                    FileCase{"one_byte_too_long_and_line_end", true, kOneTooLong + "\nCOM8", "no valid COM-Port"},
+                    FileCase{"carriage_return_within", true, kLongest + "\rCOM8\n", "no valid COM-Port"},
+                    FileCase{"far_too_long", true, std::string(3 * kPortNameMax, 'x'), "no valid COM-Port"}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.what); });
 
 TEST(PortNameFileRead, UnreadableFileGivesThePresetName)
 {
     TempWorkingFolder folder;
     std::filesystem::create_directory(folder.File("comm.cfg"));
-    EXPECT_EQ(JobPortName(), "no valid COM-Port");
-    EXPECT_EQ(ReadPortNameForDialog(), "no valid COM-Port");
+    EXPECT_EQ(ReadPortName(), "no valid COM-Port");
 }
 
-TEST(PortNameFileWrite, ReplacesTheFileWithAtMostFiftyBytesAndNoLineEnd)
+TEST(PortNameFileWrite, ReplacesTheFileWithTheWholeNameAndNoLineEnd)
 {
     TempWorkingFolder folder;
     WriteWholeFile(folder.File("comm.cfg"), "a much longer name that was here before");
-    ASSERT_TRUE(WritePortName("COM7"));
-    EXPECT_EQ(ReadWholeFile(folder.File("comm.cfg")), "COM7");
-    ASSERT_TRUE(WritePortName(kSixty));
-    EXPECT_EQ(ReadWholeFile(folder.File("comm.cfg")), kSixty.substr(0, 50));
+    for (const std::string& name : {std::string("COM7"), kById, kLongest, std::string("COM8")}) {
+        SCOPED_TRACE(name.size());
+        ASSERT_TRUE(WritePortName(name));
+        EXPECT_EQ(ReadWholeFile(folder.File("comm.cfg")), name);
+    }
+}
+
+TEST(PortNameFileWrite, NamesFitUpToTheLongestPath)
+{
+    EXPECT_TRUE(PortNameFits(kById));
+    EXPECT_TRUE(PortNameFits(kLongest));
+    EXPECT_FALSE(PortNameFits(kOneTooLong));
 }
 
 TEST(PortNameFileWrite, ReportsAFileThatCannotBeCreated)
@@ -81,6 +95,106 @@ TEST(PortNameFileWrite, ReportsAFileThatCannotBeCreated)
     TempWorkingFolder folder;
     std::filesystem::create_directory(folder.File("comm.cfg"));
     EXPECT_FALSE(WritePortName("COM7"));
+}
+
+std::vector<std::string> FilesIn(const TempWorkingFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+std::string LinkText(const std::string& path)
+{
+    char text[PATH_MAX];
+    const ssize_t n = readlink(path.c_str(), text, sizeof text);
+    return n < 0 ? std::string("(no link)") : std::string(text, static_cast<size_t>(n));
+}
+
+// A disk that fills up while OK writes: the name that was there stays.
+TEST(PortNameFileWrite, AFailedWriteKeepsTheEarlierNameByteForByte)
+{
+    TempWorkingFolder folder;
+    const std::string earlier = "/dev/serial/by-id/usb-\xE4" "dapter\r\n";
+    WriteWholeFile(folder.File("comm.cfg"), earlier);
+    int error = 0;
+    {
+        FileSizeLimit limit(8);
+        ASSERT_TRUE(limit.Ok());
+        EXPECT_FALSE(WritePortName("/dev/ttyUSB1", &error));
+    }
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(ReadWholeFile(folder.File("comm.cfg")), earlier);
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"comm.cfg"});
+}
+
+TEST(PortNameFileWrite, ALinkStaysALinkAndItsTargetGetsTheName)
+{
+    TempWorkingFolder folder;
+    std::filesystem::create_directory(folder.File("ports"));
+    WriteWholeFile(folder.File("ports/usb.cfg"), "COM7");
+    ASSERT_EQ(symlink("ports/usb.cfg", "comm.cfg"), 0);
+    ASSERT_TRUE(WritePortName("/dev/ttyUSB1"));
+    EXPECT_EQ(LinkText("comm.cfg"), "ports/usb.cfg");
+    EXPECT_EQ(ReadWholeFile(folder.File("ports/usb.cfg")), "/dev/ttyUSB1");
+
+    std::filesystem::remove("comm.cfg");
+    ASSERT_EQ(symlink("/dev/full", "comm.cfg"), 0);
+    int error = 0;
+    EXPECT_FALSE(WritePortName("COM8", &error));
+    EXPECT_EQ(error, ENOSPC);
+    EXPECT_EQ(LinkText("comm.cfg"), "/dev/full");
+}
+
+// Where a new comm.cfg would not be the same file to others, OK writes over
+// it in place, as an editor would, as an ordinary user: another owner's file
+// that the user may write through a shared group keeps its owner, group and
+// mode; a file with a second name stays one file under both; a writable file
+// in a folder the user may not change is still written.
+TEST(PortNameFileWrite, AFileNotTheUsersAloneIsWrittenInPlace)
+{
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        bool secondLink;
+        mode_t folderMode;
+    };
+    const uid_t user = AsUnprivilegedUser::UserId();
+    const gid_t group = AsUnprivilegedUser::GroupId();
+    std::vector<Case> cases = {{"a file with a second name", user, 0640, true, 02770},
+                               {"a writable file in a locked folder", user, 0644, false, 0555}};
+    if (AsUnprivilegedUser::Superuser())
+        cases.push_back({"another owner's group-writable file", 12345, 0660, false, 02770});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempWorkingFolder folder;
+        WriteWholeFile("comm.cfg", "COM7");
+        ASSERT_EQ(chown("comm.cfg", c.owner, group), 0);
+        chmod("comm.cfg", c.mode);
+        if (c.secondLink)
+            ASSERT_EQ(link("comm.cfg", "other.cfg"), 0);
+        ASSERT_EQ(chown(folder.Path().c_str(), user, group), 0);
+        chmod(folder.Path().c_str(), c.folderMode);
+        struct stat before {};
+        ASSERT_EQ(stat("comm.cfg", &before), 0);
+        {
+            AsUnprivilegedUser asOrdinaryUser;
+            ASSERT_TRUE(asOrdinaryUser.Ok());
+            EXPECT_TRUE(WritePortName("/dev/ttyUSB1"));
+        }
+        chmod(folder.Path().c_str(), 0700);
+        struct stat after {};
+        ASSERT_EQ(stat("comm.cfg", &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_gid, group);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(ReadWholeFile("comm.cfg"), "/dev/ttyUSB1");
+        if (c.secondLink)
+            EXPECT_TRUE(std::filesystem::equivalent("comm.cfg", "other.cfg"));
+    }
 }
 
 }  // namespace

@@ -384,23 +384,30 @@ bool SimController::ReadByte(uint8_t& byte, int timeoutMs)
                 return false;
             lineBaud = m_state.settings.lineBaud;
         }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left < 0)
+        // Rounded up: a deadline less than a millisecond away must not turn
+        // into polls that return at once.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
             return false;
+        const int slice = static_cast<int>(std::min<long long>(left, kPollSliceMs));
         pollfd p{m_master, POLLIN, 0};
-        int ready = poll(&p, 1, static_cast<int>(std::min<long long>(left, kPollSliceMs)));
+        int ready = poll(&p, 1, slice);
         if (ready <= 0)
             continue;
-        ssize_t n = read(m_master, &byte, 1);
-        if (n == 1) {
-            int queued = 0;
-            const bool followsPrevious = m_moreQueued;
-            m_moreQueued = ioctl(m_master, FIONREAD, &queued) == 0 && queued > 0;
-            m_receivePace.Pace(lineBaud, followsPrevious);
-            Record(byte);
-            return true;
+        if (p.revents & POLLIN) {
+            ssize_t n = read(m_master, &byte, 1);
+            if (n == 1) {
+                int queued = 0;
+                const bool followsPrevious = m_moreQueued;
+                m_moreQueued = ioctl(m_master, FIONREAD, &queued) == 0 && queued > 0;
+                m_receivePace.Pace(lineBaud, followsPrevious);
+                Record(byte);
+                return true;
+            }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // A hang-up (nobody holds the terminal's other side) or a failed
+        // read: poll would report it again at once, so wait the slice out.
+        std::this_thread::sleep_for(std::chrono::milliseconds(slice));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "port_trouble.h"
 
+#include "by_id_path.h"
 #include "temp_folder.h"
 #include "unprivileged_user.h"
 
@@ -10,10 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-const PortTroubleCase kPortTroubles[5] = {
+const PortTroubleCase kPortTroubles[6] = {
     {"NoSuchDevice", PortTrouble::NoSuchDevice}, {"Directory", PortTrouble::Directory},
     {"Busy", PortTrouble::Busy},                 {"NotInMap", PortTrouble::NotInMap},
-    {"OtherGroup", PortTrouble::OtherGroup},
+    {"OtherGroup", PortTrouble::OtherGroup},     {"UnpluggedById", PortTrouble::UnpluggedById},
 };
 
 namespace {
@@ -47,6 +48,7 @@ std::string PortLines(const std::string& port, const std::string& device, const 
 PortTroubleSetup::PortTroubleSetup(PortTrouble trouble, const std::string& folder) : m_trouble(trouble)
 {
     std::string device;
+    std::string portName = trouble == PortTrouble::NotInMap ? "COM8" : "COM7";
     switch (trouble) {
     case PortTrouble::NoSuchDevice:
         device = folder + "/ttyUSB9";
@@ -87,11 +89,18 @@ PortTroubleSetup::PortTroubleSetup(PortTrouble trouble, const std::string& folde
                   "\": add your user to that group, e.g. sudo usermod -aG " + group + " $USER, then log in again.";
         break;
     }
+    case PortTrouble::UnpluggedById:
+        // The link stays when its adapter goes; the whole path is named.
+        portName = MakeByIdPath(folder, folder + "/ttyUSB9", 110);
+        if (portName.empty())
+            return;
+        m_lines = PortLines(portName, "", "No such file or directory");
+        break;
     }
     const std::string map = folder + "/serial.map";
     const std::string commCfg = folder + "/comm.cfg";
     WriteWholeFile(map, "\\Device\\VCP0 COM7 " + device + "\n");
-    WriteWholeFile(commCfg, trouble == PortTrouble::NotInMap ? "COM8" : "COM7");
+    WriteWholeFile(commCfg, portName);
     setenv("ESC_SERIAL_MAP", map.c_str(), 1);
     m_ok = chmod(map.c_str(), 0644) == 0 && chmod(commCfg.c_str(), 0644) == 0;
 }

@@ -11,6 +11,7 @@ enum class PortTrouble {
     Busy,          // COM7 maps to a terminal another program holds, with the lock every program takes
     NotInMap,      // "comm.cfg" names COM8, which the map lacks
     OtherGroup,    // COM7 maps to a terminal of a group the user is not in (open as an ordinary user)
+    UnpluggedById, // "comm.cfg" names a 110-byte by-id path whose adapter is unplugged
 };
 
 struct PortTroubleCase {
@@ -18,7 +19,7 @@ struct PortTroubleCase {
     PortTrouble trouble;
 };
 
-extern const PortTroubleCase kPortTroubles[5];
+extern const PortTroubleCase kPortTroubles[6];
 
 class PortTroubleSetup {
 public:

@@ -23,6 +23,22 @@ bool AsUnprivilegedUser::Superuser()
     return geteuid() == 0;
 }
 
+uid_t AsUnprivilegedUser::UserId()
+{
+    uid_t uid;
+    gid_t gid;
+    IdsOfNobody(uid, gid);
+    return Superuser() ? uid : geteuid();
+}
+
+gid_t AsUnprivilegedUser::GroupId()
+{
+    uid_t uid;
+    gid_t gid;
+    IdsOfNobody(uid, gid);
+    return Superuser() ? gid : getegid();
+}
+
 AsUnprivilegedUser::AsUnprivilegedUser()
 {
     if (!Superuser())

@@ -25,6 +25,11 @@ public:
     // Whether the process runs as the superuser (and so needs this class).
     static bool Superuser();
 
+    // The ids the process has in scope: "nobody"'s where it runs as the
+    // superuser, its own otherwise (to give files to that user beforehand).
+    static uid_t UserId();
+    static gid_t GroupId();
+
 private:
     bool m_dropped = false;
     bool m_ok = true;

@@ -2,7 +2,9 @@
 // open and what its box says, a connect called off while it waits for the
 // controller, and Exit.
 #include "app_fixture.h"
+#include "by_id_path.h"
 #include "case_name.h"
+#include "connection_dialog_use.h"
 #include "port_trouble.h"
 #include "unprivileged_user.h"
 
@@ -98,6 +100,29 @@ TEST_F(AppTest, ConnectWithoutPortFileReportsThePortThenFails)
     EXPECT_FALSE(frame->m_panelGeneral->IsEnabled());
     EXPECT_EQ(frame->m_baudRate, 9600u);
     EXPECT_TRUE(sim->ReceivedBytes().empty());
+}
+
+// The stable name of a USB serial adapter, typed into Config > Connection,
+// is written, shown and opened whole by every job.
+TEST_F(AppTest, ConnectsThroughAStableDevicePathNamedInTheDialog)
+{
+    StartController(escsim::DefaultState(), /*writeCommCfg=*/false);
+    unsetenv("ESC_SERIAL_MAP");  // a path needs no map
+    const std::string path = MakeByIdPath(folder.Path(), sim->PortPath(), 110);
+    ASSERT_EQ(path.size(), 110u);
+    OpenWindow();
+
+    ASSERT_TRUE(NamePortInNewDialog(frame, path));
+    EXPECT_EQ(ReadWholeFile(folder.File("comm.cfg")), path);
+    EXPECT_EQ(PortNameInNewDialog(frame), path);
+
+    ConnectOk();
+    sim->Update([](escsim::State& s) { s.eeprom.TxDropout = 77; });
+    frame->m_textCtrlState->ChangeValue("");
+    Click(frame->m_buttonRead);
+    ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+    EXPECT_EQ(frame->m_config.TxDropout, 77);
+    EXPECT_TRUE(answers.Shown().empty());
 }
 
 class OpenFailureBox : public AppTest, public testing::WithParamInterface<PortTroubleCase> {};

@@ -6,17 +6,16 @@
 #include "user_actions.h"
 
 #include "ConfigFiles.h"
+#include "file_size_limit.h"
 #include "unprivileged_user.h"
 
 #include <wx/filedlg.h>
 #include <wx/spinctrl.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <cstdio>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -130,6 +129,61 @@ TEST_F(FileSaveTest, AFileTheUserMayNotWriteIsKeptAndTheBoxSaysWhy)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 1);
 }
 
+// A file that is not the saving user's alone is written over in place, as an
+// editor writes it: another owner's file that the user may write through a
+// shared group keeps its owner, group and mode, and a file with a second name
+// stays one file under both. The shared folder would let the user replace
+// either.
+TEST_F(FileSaveTest, AFileNotTheUsersAloneIsWrittenInPlace)
+{
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        bool secondLink;
+    };
+    std::vector<Case> cases = {{"a file with a second name", AsUnprivilegedUser::UserId(), 0640, true}};
+    if (AsUnprivilegedUser::Superuser())
+        cases.push_back({"another owner's group-writable file", 12345, 0660, false});
+    const gid_t group = AsUnprivilegedUser::GroupId();
+    const std::string shared = folder.File("shared");
+    chmod(folder.Path().c_str(), 0755);
+    mkdir(shared.c_str(), 0770);
+    ASSERT_EQ(chown(shared.c_str(), static_cast<uid_t>(-1), group), 0);
+    chmod(shared.c_str(), 02770);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = shared + "/setup.vkp";
+        const std::string otherName = shared + "/other name.vkp";
+        WriteWholeFile(path, "earlier");
+        ASSERT_EQ(chown(path.c_str(), c.owner, group), 0);
+        chmod(path.c_str(), c.mode);
+        if (c.secondLink)
+            ASSERT_EQ(link(path.c_str(), otherName.c_str()), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+        std::optional<AsUnprivilegedUser> asOrdinaryUser;
+        ChooseFileNext(path, [&] { asOrdinaryUser.emplace(); });
+        Save();
+        asOrdinaryUser.reset();
+
+        EXPECT_TRUE(MessageBoxes().empty());
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_gid, group);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(ReadWholeFile(path), Expected(ConfigFileFormat::Raw));
+        if (c.secondLink)
+            EXPECT_TRUE(std::filesystem::equivalent(path, otherName));
+        std::filesystem::remove(path);
+        std::filesystem::remove(otherName);
+    }
+}
+
 TEST_F(FileSaveTest, AFullDeviceSaysWhy)
 {
     ChooseFileNext("/dev/full");
@@ -206,31 +260,44 @@ TEST_F(FileSaveTest, AnAutotimingTheBoxCannotShowIsSavedUntilTheUserTogglesIt)
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
-// A disk that fills up during the save: the user hears of it and the earlier
-// file stays as it was.
-TEST_F(FileSaveTest, AFullDiskIsReportedAndKeepsTheEarlierFile)
+// A disk that fills up during the save: the user hears of it. A file of the
+// user's own keeps its earlier content; a file written in place (here: one
+// with a second name) has lost it, which the box says.
+TEST_F(FileSaveTest, AFullDiskIsReportedWithWhatBecameOfTheEarlierFile)
 {
-    const std::string path = folder.File("setup.hex");
-    WriteWholeFile(path, "earlier");
-    ChooseFileNext(path);
+    struct Case {
+        const char* name;
+        bool secondName;
+        const char* outcome;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"setup.hex", false, "The file was not saved.", "earlier"},
+        {"linked.vkp", true, "The file was not saved whole and no longer holds its earlier content.", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(c.name);
+        WriteWholeFile(path, "earlier");
+        if (c.secondName)
+            ASSERT_EQ(link(path.c_str(), folder.File("other name").c_str()), 0);
+        ChooseFileNext(path);
+        {
+            FileSizeLimit limit(200);
+            ASSERT_TRUE(limit.Ok());
+            Save();
+        }
 
-    rlimit previous;
-    getrlimit(RLIMIT_FSIZE, &previous);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 200;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Save();
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-
-    const auto boxes = MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Selected file");
-    EXPECT_TRUE(boxes[0].message.StartsWith(wxString::FromUTF8("Can't write " + path)));
-    EXPECT_TRUE(boxes[0].message.Contains("not saved"));
-    EXPECT_TRUE(boxes[0].style & wxICON_ERROR);
-    EXPECT_EQ(ReadWholeFile(path), "earlier");
+        const auto boxes = MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Selected file");
+        EXPECT_EQ(boxes[0].message,
+                  wxString::FromUTF8("Can't write " + path + ": " + std::strerror(EFBIG) + ".\n" + c.outcome));
+        EXPECT_TRUE(boxes[0].style & wxICON_ERROR);
+        if (c.content)
+            EXPECT_EQ(ReadWholeFile(path), c.content);
+        answers.Clear();
+    }
 }
 
 } // namespace

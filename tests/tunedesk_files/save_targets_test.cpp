@@ -1,11 +1,14 @@
 // Where a save lands: the file that the chosen name resolves to, whatever
 // links lead there (as many as the system follows), with its mode, owner and
-// group kept, and in place where its folder takes no new file; what it must
-// not touch: a file this user may not write, a pipe nobody reads.
+// group kept, and in place where a new file would not be the same file to
+// others (another user's, one with a second name) or its folder takes no new
+// file; what it must not touch: a file this user may not write, a pipe nobody
+// reads.
 #include "case_name.h"
 #include "ConfigFiles.h"
 
 #include "config_file_helpers.h"
+#include "file_size_limit.h"
 #include "record_bytes.h"
 #include "temp_folder.h"
 #include "wait_bounds.h"
@@ -16,11 +19,9 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
-#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <grp.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,23 +245,6 @@ TEST_F(SaveTargetTest, APipeWithAReaderReceivesTheRecord)
     EXPECT_EQ(received, ReadWholeFile(folder.File("file.hex")));
 }
 
-// Only root can give a file another owner to begin with.
-TEST_F(SaveTargetTest, ReplacingKeepsTheOwner)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "giving a file another owner needs root";
-    const std::string path = folder.File("theirs.vkp");
-    WriteWholeFile(path, "old");
-    ASSERT_EQ(chown(path.c_str(), 12345, 12346), 0);
-    chmod(path.c_str(), 0640);
-    ASSERT_TRUE(SaveConfigFile(path, saved).Ok());
-    const struct stat info = StatOf(path);
-    EXPECT_EQ(info.st_uid, 12345u);
-    EXPECT_EQ(info.st_gid, 12346u);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadWholeFile(path), StringOf(saved));
-}
-
 namespace {
 
 // The user that the saves below run as: "nobody" when the tests run as root,
@@ -270,16 +254,35 @@ uid_t OrdinaryUser()
     return geteuid() == 0 ? 65534 : geteuid();
 }
 
-// What a save told: its status and the system's reason.
+// The group of that user's files: one of its own, given it as a
+// supplementary group where the tests run as root.
+constexpr gid_t kSharedGroup = 12346;
+gid_t OrdinaryUsersGroup()
+{
+    return geteuid() == 0 ? kSharedGroup : getegid();
+}
+
+// What a save told: its status, the system's reason and whether the message
+// says the file lost its earlier content.
 struct Outcome {
     ConfigFileStatus status;
     int error;
-    bool operator==(const Outcome& other) const { return status == other.status && error == other.error; }
+    bool cut = false;
+    bool operator==(const Outcome& other) const
+    {
+        return status == other.status && error == other.error && cut == other.cut;
+    }
 };
 
 void PrintTo(const Outcome& o, std::ostream* os)
 {
-    *os << "{status " << static_cast<int>(o.status) << ", " << (o.error ? std::strerror(o.error) : "no error") << "}";
+    *os << "{status " << static_cast<int>(o.status) << ", " << (o.error ? std::strerror(o.error) : "no error")
+        << (o.cut ? ", cut" : "") << "}";
+}
+
+bool SaysTheFileIsCut(const ConfigFileResult& result)
+{
+    return result.message.find("no longer holds its earlier content") != std::string::npos;
 }
 
 constexpr Outcome kSaved{ConfigFileStatus::Ok, 0};
@@ -300,17 +303,19 @@ std::vector<Outcome> AsOrdinaryUser(const std::function<std::vector<ConfigFileRe
                                setuid(nobody) != 0))
             _exit(2);
         for (const ConfigFileResult& result : saves()) {
-            const char bytes[2] = {static_cast<char>(result.status), static_cast<char>(result.error)};
-            if (write(pipeEnds[1], bytes, 2) != 2)
+            const char bytes[3] = {static_cast<char>(result.status), static_cast<char>(result.error),
+                                   SaysTheFileIsCut(result)};
+            if (write(pipeEnds[1], bytes, 3) != 3)
                 _exit(3);
         }
         _exit(0);
     }
     close(pipeEnds[1]);
     std::vector<Outcome> outcomes;
-    char bytes[2];
-    while (read(pipeEnds[0], bytes, 2) == 2)
-        outcomes.push_back({static_cast<ConfigFileStatus>(bytes[0]), static_cast<unsigned char>(bytes[1])});
+    char bytes[3];
+    while (read(pipeEnds[0], bytes, 3) == 3)
+        outcomes.push_back(
+            {static_cast<ConfigFileStatus>(bytes[0]), static_cast<unsigned char>(bytes[1]), bytes[2] != 0});
     close(pipeEnds[0]);
     int exitStatus = 0;
     waitpid(child, &exitStatus, 0);
@@ -351,17 +356,13 @@ TEST_F(LockedFolderTest, AWritableFileIsSavedInPlace)
     EXPECT_EQ(FolderEntries(locked), std::vector<std::string>{"setup.vkp"});
 }
 
-TEST_F(LockedFolderTest, AFailedWriteInPlaceIsReported)
+TEST_F(LockedFolderTest, AFailedWriteInPlaceSaysTheFileIsCut)
 {
     const auto outcomes = AsOrdinaryUser([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small{};
-        getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &small);
+        FileSizeLimit limit(100);
         return std::vector<ConfigFileResult>{SaveConfigFile(file, saved)};
     });
-    EXPECT_EQ(outcomes, (std::vector<Outcome>{{ConfigFileStatus::WriteFailed, EFBIG}}));
+    EXPECT_EQ(outcomes, (std::vector<Outcome>{{ConfigFileStatus::WriteFailed, EFBIG, true}}));
 }
 
 // In a shared folder (sticky, like /tmp) a file of another user that all may
@@ -441,22 +442,59 @@ TEST_F(OpenFolderTest, AFileThisUserMayNotWriteIsKept)
     EXPECT_EQ(FolderEntries(openFolder).size(), files.size());
 }
 
-// A file that a group shares: a member who saves it cannot give it its owner
-// back, but keeps its group and mode, so that the owner can still read it.
-TEST_F(OpenFolderTest, AGroupSharedFileKeepsItsGroupAndMode)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "a file of another user in a group of this user's needs root to set up";
-    const gid_t shared = 12346;
-    const std::string path = File("shared.vkp", 12345, shared, 0660);
+namespace {
 
-    const auto outcomes =
-        AsOrdinaryUser([&] { return std::vector<ConfigFileResult>{SaveConfigFile(path, saved)}; }, {shared});
+struct OwnerCase {
+    const char* name;
+    bool anotherOwners;  // the file belongs to another user, in the ordinary user's group
+    bool secondLink;     // the file has a second hard link beside it
+    bool inPlace;        // the save writes the file itself rather than a new one
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Only the ordinary user's own file with one name is replaced: a new file
+// would belong to that user, or part the file from its other name.
+const OwnerCase kOwnerCases[] = {
+    {"OwnFile", false, false, false},
+    {"OwnFileWithASecondLink", false, true, true},
+    {"AnotherOwnersGroupSharedFile", true, false, true},
+    {"AnotherOwnersFileWithASecondLink", true, true, true},
+};
+
+class SaveByOwnerTest : public OpenFolderTest, public ::testing::WithParamInterface<OwnerCase> {};
+
+} // namespace
+
+TEST_P(SaveByOwnerTest, KeepsOwnerGroupModeAndLinks)
+{
+    const OwnerCase& c = GetParam();
+    if (c.anotherOwners && geteuid() != 0)
+        GTEST_SKIP() << "a file of another user in a group of this user's needs root to set up";
+    const uid_t owner = c.anotherOwners ? 12345 : OrdinaryUser();
+    const std::string path = File("setup.vkp", owner, OrdinaryUsersGroup(), c.anotherOwners ? 0660 : 0640);
+    const std::string otherName = openFolder + "/other.vkp";
+    if (c.secondLink)
+        ASSERT_EQ(link(path.c_str(), otherName.c_str()), 0);
+    const struct stat before = StatOf(path);
+
+    const auto outcomes = AsOrdinaryUser([&] { return std::vector<ConfigFileResult>{SaveConfigFile(path, saved)}; },
+                                         {kSharedGroup});
     EXPECT_EQ(outcomes, std::vector<Outcome>{kSaved});
-    const struct stat info = StatOf(path);
-    EXPECT_EQ(info.st_uid, OrdinaryUser());
-    EXPECT_EQ(info.st_gid, shared);
-    EXPECT_EQ(info.st_mode & 07777, 0660u);
+    const struct stat after = StatOf(path);
+    EXPECT_EQ(after.st_uid, owner);
+    EXPECT_EQ(after.st_gid, OrdinaryUsersGroup());
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
     EXPECT_EQ(ReadWholeFile(path), StringOf(saved));
+    if (c.secondLink) {
+        EXPECT_EQ(StatOf(otherName).st_ino, after.st_ino);
+        EXPECT_EQ(after.st_nlink, 2u);
+    }
     EXPECT_TRUE(NoTemporaryLeft(openFolder));
 }
+
+INSTANTIATE_TEST_SUITE_P(Owners, SaveByOwnerTest, ::testing::ValuesIn(kOwnerCases), CaseName());

@@ -3,8 +3,8 @@
 // by the first byte (':' is Intel HEX), saving by the name. A load changes
 // the record only when the file gave all of it; a save writes only a target
 // this user may write, and replaces it only when every byte reached the disk,
-// except where it has to write the target in place. Every failure says why,
-// in the system's words.
+// except where it writes the target in place. Every failure says why, in the
+// system's words.
 #pragma once
 
 #include "Records.h"
@@ -34,11 +34,6 @@ struct ConfigFileResult {
     bool Ok() const { return status == ConfigFileStatus::Ok; }
 };
 
-// The name without its folder.
-std::string FileNameOf(const std::string& path);
-// The folder of a path, without the trailing separator ("" for a bare name).
-std::string FolderOf(const std::string& path);
-
 // Intel HEX only when the name ends in exactly ".hex" or ".HEX".
 ConfigFileFormat SaveFormatForName(const std::string& path);
 
@@ -51,16 +46,12 @@ std::string CannotOpenMessage(const std::string& path, int error);
 ConfigFileResult LoadConfigFile(const std::string& path, EEConfig_tag& record,
                                 const std::function<void()>& afterRawOpen = {});
 
-// Saves record to the file that path names, following symbolic links (at
-// most 40, as the system does), which stay as they are. A file that this user
-// may not write cannot be opened, whoever may write its folder; nothing waits
-// for a pipe's reader or a device. A regular file (or a new one) is written as
-// a new file in its folder that then replaces it with the old file's owner and
-// group, where this user may give them, and permissions; the folder is synced
-// after the rename. Where the folder refuses a new file or the replacement but
-// the file itself is writable, and for a device or a pipe, the record is
-// written over the file in place; every write, the flush and the close are
-// still checked.
+// Saves record to the file that path names as an editor would (see
+// FileSave.h): through symbolic links, only into a file this user may write,
+// by a new file that replaces this user's own regular file once it is whole,
+// and in place for another user's file, a file with other hard links, a
+// device, a pipe, or where the folder refuses the new file. A failed write in
+// place says that the file lost its earlier content.
 ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& record);
 
 // Writes the record to an open stream in the given format and flushes it;

@@ -1,6 +1,6 @@
 #include "LocalCommands.h"
 
-#include "ConfigFiles.h"
+#include "PathParts.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,201 @@
+#include "FileSave.h"
+
+#include "LinkTarget.h"
+#include "PathParts.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// A file descriptor that is closed when it goes out of scope, unless it was
+// handed on.
+class OpenFile {
+public:
+    explicit OpenFile(int fd = -1) : m_fd(fd) {}
+    OpenFile(OpenFile&& other) noexcept : m_fd(other.Release()) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    OpenFile& operator=(OpenFile&&) = delete;
+    ~OpenFile()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    int Get() const { return m_fd; }
+    int Release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+FileSaveResult Failed(FileSaveStatus status, int error, bool earlierContentLost = false)
+{
+    FileSaveResult result;
+    result.status = status;
+    result.error = error ? error : EIO;  // a short write need not set errno
+    result.earlierContentLost = earlierContentLost;
+    return result;
+}
+
+// The folder refuses a new file or a replaced one, while the file itself may
+// still be writable.
+bool FolderRefuses(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+// A new file would change what others see of this one: it would belong to
+// this user (the effective one, whom the system asked whether the file may be
+// written), or stop being the file that its other hard links name.
+bool OnlyWritingInPlaceKeepsIt(const struct stat& file)
+{
+    return file.st_uid != geteuid() || file.st_nlink > 1;
+}
+
+// Runs the writer on a stream over `fd`, which is closed in every case;
+// `sync` waits until the bytes are on the disk too. False, with `error`
+// telling why, when any of it failed.
+bool WriteAndClose(int fd, bool sync, const ContentWriter& writeContent, int& error)
+{
+    FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        error = errno;
+        close(fd);
+        return false;
+    }
+    errno = 0;
+    bool written = writeContent(file) && (!sync || fsync(fd) == 0);
+    error = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    return written;
+}
+
+// Writes over the open target: a regular file is emptied first, so a failure
+// after that leaves it cut.
+FileSaveResult WriteInPlace(OpenFile target, bool regular, const ContentWriter& writeContent)
+{
+    // The open did not wait; the writes may, as writes to a device or a pipe do.
+    const int flags = fcntl(target.Get(), F_GETFL);
+    if (flags >= 0)
+        fcntl(target.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    if (regular && ftruncate(target.Get(), 0) != 0)
+        return Failed(FileSaveStatus::WriteFailed, errno);
+    int error = 0;
+    if (!WriteAndClose(target.Release(), regular, writeContent, error))
+        return Failed(FileSaveStatus::WriteFailed, error, regular);
+    return {};
+}
+
+// Opens a new file in the folder ("" for the working folder), readable and
+// writable as any new file of this user's would be. Its name is short, so
+// that it fits beside a target whose name takes all the bytes a name may have.
+int CreateTemporaryIn(const std::string& folder, std::string& temporaryPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporaryPath = JoinPath(folder, ".save" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp");
+        const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The new file takes the group of the one it replaces where this user may
+// give it (one of this user's groups), then the permissions, which a change of
+// group may have cut.
+void TakeGroupAndMode(int fd, const struct stat& replaced)
+{
+    [[maybe_unused]] const int groupGiven = fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+    fchmod(fd, replaced.st_mode & 07777);
+}
+
+// Makes the rename itself last through a crash. The file is under its name by
+// then, so a folder that cannot be synced is not reported.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+// Writes a new file in the target's folder and renames it over the target.
+// `previous` is the target opened for writing, or none for a new file; where
+// the folder refuses the new file or the replacement, the content goes over
+// `previous` in place.
+FileSaveResult ReplaceByNewFile(const std::string& target, const ContentWriter& writeContent, OpenFile previous,
+                                const struct stat* replaced)
+{
+    const std::string folder = FolderOf(target);
+    std::string temporaryPath;
+    OpenFile created(CreateTemporaryIn(folder, temporaryPath));
+    if (created.Get() < 0) {
+        const int error = errno;
+        if (previous.Get() >= 0 && FolderRefuses(error))
+            return WriteInPlace(std::move(previous), true, writeContent);
+        return Failed(FileSaveStatus::CannotOpen, error);
+    }
+    if (replaced)
+        TakeGroupAndMode(created.Get(), *replaced);
+
+    int error = 0;
+    bool written = WriteAndClose(created.Release(), true, writeContent, error);
+    bool replaceRefused = false;
+    if (written && std::rename(temporaryPath.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+        replaceRefused = FolderRefuses(error);
+    }
+    if (!written) {
+        unlink(temporaryPath.c_str());
+        // A shared folder (sticky, like /tmp) may let a user write a file but
+        // not replace it.
+        if (previous.Get() >= 0 && replaceRefused)
+            return WriteInPlace(std::move(previous), true, writeContent);
+        return Failed(FileSaveStatus::WriteFailed, error);
+    }
+    SyncFolder(folder);
+    return {};
+}
+
+}  // namespace
+
+FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& writeContent)
+{
+    std::string target;
+    if (!FollowLinks(path, target))
+        return Failed(FileSaveStatus::CannotOpen, errno);
+
+    // Replacing a file needs only its folder's rights: opening the target for
+    // writing first, without creating or cutting it, asks whether this user
+    // may write the file itself. A pipe without reader or a device that waits
+    // for its line must not hold the caller here.
+    OpenFile existing(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int openError = errno;
+    if (existing.Get() < 0) {
+        if (openError != ENOENT)
+            return Failed(FileSaveStatus::CannotOpen, openError);
+        return ReplaceByNewFile(target, writeContent, OpenFile(), nullptr);
+    }
+    struct stat info;
+    if (fstat(existing.Get(), &info) != 0)
+        return Failed(FileSaveStatus::CannotOpen, errno);
+    if (!S_ISREG(info.st_mode))
+        return WriteInPlace(std::move(existing), false, writeContent);
+    if (OnlyWritingInPlaceKeepsIt(info))
+        return WriteInPlace(std::move(existing), true, writeContent);
+    return ReplaceByNewFile(target, writeContent, std::move(existing), &info);
+}

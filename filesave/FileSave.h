@@ -1,0 +1,42 @@
+// Saving a whole file the way an editor does.
+//
+// A name that is a symbolic link (a chain of up to 40, as the system follows)
+// saves into the file it points to and stays a link. Only a file this user may
+// write is saved, whoever may write its folder, and nothing waits for a pipe's
+// reader or a device.
+//
+// A regular file of this user's own that has no other name, and a new file,
+// are written as a new file in the folder, which replaces the target only once
+// every byte is on the disk: a failure keeps the earlier file as it was. The
+// new file takes the replaced one's permissions and its group, where this user
+// may give it; the folder is synced after the rename.
+//
+// Everything else is written over the target in place, as editors do: another
+// user's file (a new file would belong to this user), a file with more than
+// one hard link (a new file would part it from its other names), a device or a
+// pipe, and a writable file whose folder refuses the new file or the
+// replacement. A failure there leaves a regular file cut.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+enum class FileSaveStatus {
+    Saved,
+    CannotOpen,   // the file, or for a new file its folder, refused it: nothing was written
+    WriteFailed,  // a write, the flush, the sync, the close or the rename failed
+};
+
+struct FileSaveResult {
+    FileSaveStatus status = FileSaveStatus::Saved;
+    int error = 0;                    // the system's reason (an errno value); 0 when saved
+    bool earlierContentLost = false;  // a write in place failed after the file was emptied
+    bool Ok() const { return status == FileSaveStatus::Saved; }
+};
+
+// Writes the whole content to the stream and flushes it; false, with errno
+// telling why, when any of it failed.
+using ContentWriter = std::function<bool(std::FILE*)>;
+
+FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& writeContent);
