@@ -7,10 +7,10 @@
 #include "MainFrame.h"
 #include "StatusColours.h"
 #include "StatusField.h"
-#include "ByteText.h"
 #include "FirmwareVersion.h"
-#include "OpenFailureLines.h"
+#include "OpenFailureBox.h"
 #include "ParamBackup.h"
+#include "TextOfBytes.h"
 #include "UnfinishedWriteBox.h"
 
 #include <wx/msgdlg.h>

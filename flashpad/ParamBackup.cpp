@@ -1,6 +1,6 @@
 #include "ParamBackup.h"
 
-#include "ByteText.h"
+#include "TextOfBytes.h"
 #include "WorkingFolder.h"
 
 #include <cerrno>

@@ -42,7 +42,7 @@ int FW_MainFrame::DoStateMachine()
 
     int result = link->ComOpen();
     if (result == -1) {
-        PostWorkerText(this, SerialErrorPopupEvent, OpenFailureLines(ser_last_open_failure()));
+        PostWorkerText(this, SerialErrorPopupEvent, wxString::FromUTF8(OpenFailureLines(ser_last_open_failure())));
         m_cmd = 0;
         result = LoginFailed;
     } else {

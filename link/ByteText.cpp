@@ -1,6 +1,6 @@
 #include "ByteText.h"
 
-#include <wx/strconv.h>
+#include <cwchar>
 
 namespace {
 
@@ -33,6 +33,25 @@ Lead LeadOf(unsigned char first)
     return {0, 0, 0};
 }
 
+void AppendUtf8(std::string& utf8, char32_t c)
+{
+    if (c < 0x80) {
+        utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (c >> 6));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (c >> 12));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (c >> 18));
+        utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 }  // namespace
 
 Utf8Form CheckUtf8(const std::string& bytes)
@@ -57,9 +76,33 @@ Utf8Form CheckUtf8(const std::string& bytes)
     return Utf8Form::Whole;
 }
 
-wxString TextOfBytes(const std::string& bytes)
+std::string Utf8OfBytes(const std::string& bytes)
 {
     if (CheckUtf8(bytes) == Utf8Form::Whole)
-        return wxString::FromUTF8(bytes.data(), bytes.size());
-    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+        return bytes;
+    std::string utf8;
+    for (const char byte : bytes)
+        AppendUtf8(utf8, static_cast<unsigned char>(byte));
+    return utf8;
+}
+
+std::string Utf8OfLocaleText(const std::string& text)
+{
+    std::mbstate_t state{};
+    const char* source = text.c_str();
+    const size_t length = std::mbsrtowcs(nullptr, &source, 0, &state);
+    if (length == static_cast<size_t>(-1))
+        return Utf8OfBytes(text);
+    std::wstring wide(length, L'\0');
+    state = std::mbstate_t{};
+    source = text.c_str();
+    std::mbsrtowcs(wide.data(), &source, length, &state);
+    std::string utf8;
+    for (const wchar_t c : wide) {
+        // The C library's UTF-8 also decodes sequences past U+10FFFF and surrogates.
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return Utf8OfBytes(text);
+        AppendUtf8(utf8, static_cast<char32_t>(c));
+    }
+    return utf8;
 }

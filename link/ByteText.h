@@ -1,10 +1,8 @@
 // Names that come as bytes (from "comm.cfg", the serial device map, the file
-// system) shown as text: UTF-8 where the bytes are UTF-8, otherwise one
-// character per byte, so that no byte gets lost and the toolkit never gets a
-// character it cannot hold.
+// system) and texts of the system, as UTF-8 text: UTF-8 where the bytes are
+// UTF-8, otherwise one character per byte, so that no byte gets lost and a
+// window never gets a character it cannot hold.
 #pragma once
-
-#include <wx/string.h>
 
 #include <string>
 
@@ -18,6 +16,10 @@ enum class Utf8Form {
 // in their shortest form, no encoded surrogates.
 Utf8Form CheckUtf8(const std::string& bytes);
 
-// The bytes as UTF-8 text when they are Whole UTF-8, else as Latin-1 (each
-// byte one character).
-wxString TextOfBytes(const std::string& bytes);
+// The bytes as they stand when they are Whole UTF-8, else as Latin-1 (each
+// byte one character), in UTF-8.
+std::string Utf8OfBytes(const std::string& bytes);
+
+// A text of the system (an error text, a group name) in the locale's encoding,
+// in UTF-8; one the locale does not take, as Utf8OfBytes gives it.
+std::string Utf8OfLocaleText(const std::string& text);

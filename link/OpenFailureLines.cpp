@@ -8,7 +8,7 @@ namespace {
 
 // A name as the user can see it in a box: control bytes such as a line end
 // left in "comm.cfg" are written as escapes.
-wxString Visible(const std::string& name)
+std::string Visible(const std::string& name)
 {
     std::string shown;
     for (const char c : name) {
@@ -27,34 +27,25 @@ wxString Visible(const std::string& name)
             shown += c;
         }
     }
-    return TextOfBytes(shown);
-}
-
-// The system's texts come in the locale's encoding.
-wxString SystemText(const std::string& text)
-{
-    wxString converted(text.c_str(), wxConvLibc);
-    return converted.empty() && !text.empty() ? TextOfBytes(text) : converted;
+    return Utf8OfBytes(shown);
 }
 
 }  // namespace
 
-wxString OpenFailureLines(const SerOpenFailure& failure)
+std::string OpenFailureLines(const SerOpenFailure& failure)
 {
     if (failure.reason.empty())
-        return wxString();
-    wxString lines = wxT("Port: ") + Visible(failure.port);
+        return "";
+    std::string lines = "Port: " + Visible(failure.port);
     if (!failure.device.empty())
-        lines += wxT(" (") + Visible(failure.device) + wxT(")");
-    lines += wxT("\nReason: ") + SystemText(failure.reason);
+        lines += " (" + Visible(failure.device) + ")";
+    lines += "\nReason: " + Utf8OfLocaleText(failure.reason);
     if (!failure.advice.empty()) {
-        const wxString advice = SystemText(failure.advice);
-        lines += wxT("\n") + advice.Left(1).Upper() + advice.Mid(1) + wxT(".");
+        // The advice is the serial layer's phrase ("the device belongs to ..."); here it is a sentence.
+        std::string advice = Utf8OfLocaleText(failure.advice);
+        if (advice[0] >= 'a' && advice[0] <= 'z')
+            advice[0] = static_cast<char>(advice[0] - 'a' + 'A');
+        lines += "\n" + advice + ".";
     }
     return lines;
-}
-
-wxString WithOpenFailureLines(const wxString& text, const wxString& lines)
-{
-    return lines.empty() ? text : text + wxT("\n\n") + lines;
 }

@@ -5,12 +5,9 @@
 
 #include "ser_posix.h"
 
-#include <wx/string.h>
+#include <string>
 
 // "Port: <name> (<device>)", "Reason: <reason>" and, for a refused
-// permission, the advice as a sentence; "" when nothing was recorded (an open
-// through a substituted table).
-wxString OpenFailureLines(const SerOpenFailure& failure);
-
-// `text`, then a blank line and `lines` when there are any.
-wxString WithOpenFailureLines(const wxString& text, const wxString& lines);
+// permission, the advice as a sentence, in UTF-8; "" when nothing was
+// recorded (an open through a substituted table).
+std::string OpenFailureLines(const SerOpenFailure& failure);

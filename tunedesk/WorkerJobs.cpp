@@ -6,6 +6,7 @@
 #include "SerCommunication.h"
 #include "CommCfg.h"
 #include "FirmwareVersion.h"
+#include "OpenFailureBox.h"
 #include "OpenFailureLines.h"
 
 #include <wx/msgdlg.h>
@@ -134,7 +135,7 @@ int Velkor_ConfigMainFrame::DoStateMachine()
     // The window counts as idle from here on and may start the next job.
     bool windowIdle = false;
     if (link->ComOpen() == -1) {
-        PostWorkerText(this, SerialErrorPopupEvent, OpenFailureLines(ser_last_open_failure()));
+        PostWorkerText(this, SerialErrorPopupEvent, wxString::FromUTF8(OpenFailureLines(ser_last_open_failure())));
     } else if (input.job == kJobReadRecord) {
         outcome->record = input.record;
         result = link->ReadEeprom(&outcome->record);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 struct LinesCase {
@@ -29,15 +32,55 @@ TEST(OpenFailureLines, NameThePortItsDeviceTheReasonAndTheFix)
     };
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(OpenFailureLines(c.failure), wxString::FromUTF8(c.linesUtf8));
+        EXPECT_EQ(OpenFailureLines(c.failure), c.linesUtf8);
     }
 }
 
-TEST(OpenFailureLines, FollowTheBoxTextAfterABlankLine)
+// The character set of the system's texts for the length of a test.
+class SystemLocale {
+public:
+    explicit SystemLocale(const char* name) : m_previous(std::setlocale(LC_CTYPE, nullptr))
+    {
+        m_set = std::setlocale(LC_CTYPE, name) != nullptr;
+    }
+    ~SystemLocale() { std::setlocale(LC_CTYPE, m_previous.c_str()); }
+    bool Set() const { return m_set; }
+
+private:
+    std::string m_previous;
+    bool m_set = false;
+};
+
+struct SystemTextCase {
+    const char* what;
+    const char* locale;
+    const char* reason;
+    const char* group;
+    const char* linesUtf8;
+};
+
+// The reason and the advice come in the locale's encoding; a text the locale
+// does not take, or takes as no character, keeps every byte, one character each.
+TEST(OpenFailureLines, ShowTheSystemsTextsInTheLocalesCharacters)
 {
-    EXPECT_EQ(WithOpenFailureLines("Interface could not be opend!", "Port: COM7\nReason: Is a directory"),
-              "Interface could not be opend!\n\nPort: COM7\nReason: Is a directory");
-    EXPECT_EQ(WithOpenFailureLines("Interface could not be opend!", ""), "Interface could not be opend!");
+    const SystemTextCase cases[] = {
+        {"ASCII locale, bytes it does not take", "C", "Zugriff verweigert \xE4", "d\xC3\xA4",
+         "Port: COM7\nReason: Zugriff verweigert \xC3\xA4\nThe device belongs to group \"d\xC3\xA4\"."},
+        {"UTF-8 locale, characters of two, three and four bytes", "C.UTF-8",
+         "P\xC3\xA9riph\xC3\xA9rique occup\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E", "d\xC3\xA4",
+         "Port: COM7\nReason: P\xC3\xA9riph\xC3\xA9rique occup\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E\n"
+         "The device belongs to group \"d\xC3\xA4\"."},
+        {"UTF-8 locale, a sequence past U+10FFFF, kept as bytes", "C.UTF-8", "x\xF7\x9E\xA5\x9D", "d\xC3\xA4",
+         "Port: COM7\nReason: x\xC3\xB7\xC2\x9E\xC2\xA5\xC2\x9D\nThe device belongs to group \"d\xC3\xA4\"."},
+    };
+    for (const SystemTextCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SystemLocale locale(c.locale);
+        if (!locale.Set())
+            GTEST_SKIP() << "no locale " << c.locale;  // the cases before it have run
+        const SerOpenFailure failure{"COM7", "", c.reason, std::string("the device belongs to group \"") + c.group + "\""};
+        EXPECT_EQ(OpenFailureLines(failure), c.linesUtf8);
+    }
 }
 
 }  // namespace

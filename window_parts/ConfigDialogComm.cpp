@@ -3,6 +3,7 @@
 #include "ByteText.h"
 #include "CommCfg.h"
 #include "SerialDeviceMap.h"
+#include "TextOfBytes.h"
 #include "WorkingFolder.h"
 
 #include <wx/msgdlg.h>
