@@ -33,11 +33,15 @@ EnabledInputWatch::~EnabledInputWatch()
 
 int EnabledInputWatch::FilterEvent(wxEvent&)
 {
-    for (const wxWeakRef<wxWindow>& input : m_inputs) {
+    // A window's weak references are cleared only at the end of its
+    // destruction, and events come meanwhile: one that is no longer whole
+    // casts to null.
+    for (const wxWeakRef<wxWindow>& reference : m_inputs) {
+        auto* input = dynamic_cast<wxWindow*>(reference.get());
         if (input && input->IsEnabled())
             Note(input->GetName() + " " + input->GetLabel());
     }
-    if (auto* menus = static_cast<wxMenuBar*>(m_menus.get())) {
+    if (auto* menus = dynamic_cast<wxMenuBar*>(m_menus.get())) {
         for (size_t menu = 0; menu < menus->GetMenuCount(); ++menu) {
             if (menus->IsEnabledTop(menu))
                 Note("menu " + menus->GetMenuLabelText(menu));
