@@ -52,6 +52,28 @@ TEST_F(FlashpadAppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
 enum class JobPhase { LoginWaitOnATalkingLine, SilentHeaderRead, ParameterRead, FirmwareWrite };
 enum class CloseWay { QuitAnsweredYes, ExitAnsweredYes, CloseBox };
 
+namespace {
+
+// Closes `frame` the given way; Quit's and Exit's question is answered Yes.
+void CloseBy(CloseWay way, FlashpadProbe* frame, ModalAnswers& boxes)
+{
+    switch (way) {
+    case CloseWay::QuitAnsweredYes:
+        boxes.Answer(wxID_YES);
+        Press(frame->m_buttonQuit);
+        break;
+    case CloseWay::ExitAnsweredYes:
+        boxes.Answer(wxID_YES);
+        ChooseMenu(frame, "File", "Exit");
+        break;
+    case CloseWay::CloseBox:
+        frame->Close();
+        break;
+    }
+}
+
+}  // namespace
+
 class ClosingTest : public FlashpadAppTest, public ::testing::WithParamInterface<std::tuple<JobPhase, CloseWay>> {
 protected:
     // Pumps until the controller has received `command`: the connect
@@ -121,20 +143,7 @@ TEST_P(ClosingTest, EndsTheWindowWithinASecond)
     ASSERT_TRUE(frame->IsWorkerRunning());
 
     const auto start = Clock::now();
-    switch (way) {
-    case CloseWay::QuitAnsweredYes:
-        boxes->Answer(wxID_YES);
-        Press(frame->m_buttonQuit);
-        break;
-    case CloseWay::ExitAnsweredYes: {
-        boxes->Answer(wxID_YES);
-        ChooseMenu(frame, "File", "Exit");
-        break;
-    }
-    case CloseWay::CloseBox:
-        frame->Close();
-        break;
-    }
+    CloseBy(way, frame, *boxes);
     ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }, 60s));
     frame = nullptr;
     EXPECT_LT(SecondsSince(start), 1.0);
@@ -183,25 +192,7 @@ protected:
 };
 
 class ClosingDuringTheRestoreTest : public RestoreTest,
-                                    public ::testing::WithParamInterface<std::tuple<WriteMoment, CloseWay>> {
-protected:
-    void Close(CloseWay way)
-    {
-        switch (way) {
-        case CloseWay::QuitAnsweredYes:
-            boxes->Answer(wxID_YES);
-            Press(frame->m_buttonQuit);
-            break;
-        case CloseWay::ExitAnsweredYes:
-            boxes->Answer(wxID_YES);
-            ChooseMenu(frame, "File", "Exit");
-            break;
-        case CloseWay::CloseBox:
-            frame->Close();
-            break;
-        }
-    }
-};
+                                    public ::testing::WithParamInterface<std::tuple<WriteMoment, CloseWay>> {};
 
 TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt)
 {
@@ -218,7 +209,7 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
 
     WindowThreadProbe probe;
     wxWeakRef<wxWindow> window(frame);
-    Close(way);
+    CloseBy(way, frame, *boxes);
     // The window stays while the restore runs: it shows the progress and takes no input.
     ASSERT_TRUE(window);
     EXPECT_TRUE(frame->IsShown());
