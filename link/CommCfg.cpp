@@ -47,7 +47,7 @@ bool PortNameFits(const std::string& name)
     return name.size() <= kPortNameMax;
 }
 
-bool WritePortName(const std::string& name, int* error)
+bool WritePortName(const std::string& name, int* error, bool* earlierNameLost)
 {
     const std::size_t size = name.size();
     // Saved as an editor saves a file: a write that fails keeps the earlier
@@ -57,5 +57,7 @@ bool WritePortName(const std::string& name, int* error)
     });
     if (!saved.Ok() && error)
         *error = saved.error;
+    if (earlierNameLost)
+        *earlierNameLost = saved.earlierContentLost;
     return saved.Ok();
 }

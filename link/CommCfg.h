@@ -25,5 +25,7 @@ bool PortNameFits(const std::string& name);
 
 // Replaces the file with `name`, no line end. Returns false when the file
 // cannot be created or written, with the system's error number in `error`
-// when given.
-bool WritePortName(const std::string& name, int* error = nullptr);
+// when given. A file that only writing in place keeps (another owner's, one
+// with a second name) is written over: `earlierNameLost`, when given, tells
+// whether a failure there has cut the name it held.
+bool WritePortName(const std::string& name, int* error = nullptr, bool* earlierNameLost = nullptr);

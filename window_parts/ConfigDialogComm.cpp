@@ -168,15 +168,19 @@ void ConfigDialogComm::OnCommOkButtonClicked(wxCommandEvent&)
         return;
     }
     int error = 0;
-    if (!WritePortName(name, &error))
-        ReportUnsavedPortName(error);
+    bool earlierNameLost = false;
+    if (!WritePortName(name, &error, &earlierNameLost))
+        ReportUnsavedPortName(error, earlierNameLost);
     Destroy();
 }
 
-void ConfigDialogComm::ReportUnsavedPortName(int error)
+void ConfigDialogComm::ReportUnsavedPortName(int error, bool earlierNameLost)
 {
-    const wxString message = wxString(kCommCfgFileName) + wxT(" could not be saved in ") +
-                             TextOfBytes(WorkingFolderForMessages()) + wxT(": ") + wxString(std::strerror(error));
+    wxString message = wxString(kCommCfgFileName) + wxT(" could not be saved in ") +
+                       TextOfBytes(WorkingFolderForMessages()) + wxT(": ") + wxString(std::strerror(error));
+    if (earlierNameLost)
+        message += wxT("\n\nIt was written over in place and no longer holds the earlier port name: name the port "
+                       "again.");
     wxMessageBox(message, wxT("Connection not saved"), wxOK | wxICON_ERROR, this);
 }
 

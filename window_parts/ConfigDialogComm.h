@@ -45,8 +45,9 @@ protected:
 private:
     void OnCloseBox(wxCloseEvent& event);
     void ShowInField(const wxString& text);
-    // A box naming "comm.cfg", its folder and the system's reason.
-    void ReportUnsavedPortName(int error);
+    // A box naming "comm.cfg", its folder and the system's reason, and
+    // whether the file lost the name it held.
+    void ReportUnsavedPortName(int error, bool earlierNameLost);
     // A box saying that a name of `length` bytes is too long to be saved.
     void ReportTooLongPortName(size_t length);
 

@@ -403,6 +403,28 @@ TEST_F(ConnectionDialog, OkOnAFullDiskSaysWhyAndKeepsTheEarlierName)
     EXPECT_EQ(CommCfg(), "COM7");
 }
 
+// A comm.cfg with a second name is written over in place: on a full disk the
+// box also says that the earlier name is gone.
+TEST_F(ConnectionDialog, OkOnAFullDiskOverAFileWithTwoNamesSaysTheNameIsLost)
+{
+    WriteWholeFile(m_folder.File("comm.cfg"), "/dev/ttyUSB0");
+    ASSERT_EQ(link(m_folder.File("comm.cfg").c_str(), m_folder.File("other.cfg").c_str()), 0);
+    ModalAnswers boxes;
+    DialogProbe* dialog = Open();
+    dialog->m_textCtrlConn->ChangeValue("/dev/ttyUSB1");
+    {
+        FileSizeLimit limit(2);
+        ASSERT_TRUE(limit.Ok());
+        dialog->Click(dialog->m_buttonCommOk);
+    }
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].message, "comm.cfg could not be saved in " +
+                                            std::filesystem::canonical(m_folder.Path()).string() + ": " +
+                                            std::strerror(EFBIG) +
+                                            "\n\nIt was written over in place and no longer holds the earlier port "
+                                            "name: name the port again.");
+}
+
 // --- the port list ---
 
 TEST_F(ConnectionDialog, ListsTheFoundPortsThenADash)

@@ -129,6 +129,29 @@ TEST(PortNameFileWrite, AFailedWriteKeepsTheEarlierNameByteForByte)
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"comm.cfg"});
 }
 
+// Written over in place (it has a second name), comm.cfg cannot keep its name
+// through a full disk: the caller learns that it is cut; a replaced one is not.
+TEST(PortNameFileWrite, AFailedWriteInPlaceTellsThatTheEarlierNameIsLost)
+{
+    for (const bool secondName : {false, true}) {
+        SCOPED_TRACE(secondName ? "a second name" : "one name");
+        TempWorkingFolder folder;
+        WriteWholeFile(folder.File("comm.cfg"), "/dev/ttyUSB0");
+        if (secondName)
+            ASSERT_EQ(link("comm.cfg", "other.cfg"), 0);
+        int error = 0;
+        bool lost = !secondName;
+        {
+            FileSizeLimit limit(8);
+            ASSERT_TRUE(limit.Ok());
+            EXPECT_FALSE(WritePortName("/dev/ttyUSB1", &error, &lost));
+        }
+        EXPECT_EQ(error, EFBIG);
+        EXPECT_EQ(lost, secondName);
+        EXPECT_EQ(ReadWholeFile(folder.File("comm.cfg")) == "/dev/ttyUSB0", !secondName);
+    }
+}
+
 TEST(PortNameFileWrite, ALinkStaysALinkAndItsTargetGetsTheName)
 {
     TempWorkingFolder folder;
