@@ -4,7 +4,7 @@
 #include "MainFrame.h"
 #include "SerCommunication.h"
 #include "CommCfg.h"
-#include "OpenFailureLines.h"
+#include "OpenFailureBox.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,7 +42,7 @@ int FW_MainFrame::DoStateMachine()
 
     int result = link->ComOpen();
     if (result == -1) {
-        PostWorkerText(this, SerialErrorPopupEvent, wxString::FromUTF8(OpenFailureLines(ser_last_open_failure())));
+        PostWorkerText(this, SerialErrorPopupEvent, LatestOpenFailureLines());
         m_cmd = 0;
         result = LoginFailed;
     } else {

@@ -7,7 +7,6 @@
 #include "CommCfg.h"
 #include "FirmwareVersion.h"
 #include "OpenFailureBox.h"
-#include "OpenFailureLines.h"
 
 #include <wx/msgdlg.h>
 
@@ -135,7 +134,7 @@ int Velkor_ConfigMainFrame::DoStateMachine()
     // The window counts as idle from here on and may start the next job.
     bool windowIdle = false;
     if (link->ComOpen() == -1) {
-        PostWorkerText(this, SerialErrorPopupEvent, wxString::FromUTF8(OpenFailureLines(ser_last_open_failure())));
+        PostWorkerText(this, SerialErrorPopupEvent, LatestOpenFailureLines());
     } else if (input.job == kJobReadRecord) {
         outcome->record = input.record;
         result = link->ReadEeprom(&outcome->record);

@@ -4,5 +4,9 @@
 
 #include <wx/string.h>
 
+// The lines on why the calling thread's latest port open failed, as the
+// toolkit's text: what a worker sends its window for the box.
+wxString LatestOpenFailureLines();
+
 // `text`, then a blank line and `lines` when there are any.
 wxString WithOpenFailureLines(const wxString& text, const wxString& lines);
