@@ -249,10 +249,11 @@ TEST_P(UpdateQuestions, BeforeTheWrite)
     EXPECT_EQ(Captions(), expected);
     for (const ShownDialog& shown : boxes->Shown()) {
         EXPECT_EQ(shown.hasParent, shown.caption == "Selected file") << shown.caption;
-        if (shown.caption == "Selected file")
+        if (shown.caption == "Selected file") {
             EXPECT_EQ(shown.message, "Can't open for Read: 4711#0000C0FFEE.vkp\n\nPath: " +
                                          std::filesystem::canonical(folder->Path()).string() +
                                          "\nNo such file or directory.");
+        }
     }
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");
     EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());

@@ -127,8 +127,9 @@ TEST_P(JobEndCloseTest, DropsTheQueuedOutputOnlyAfterAStop)
     link->ComClose();
     EXPECT_EQ(link->m_port, kSerPortClosed);
     EXPECT_EQ(OutputDropped(), c.dropped);
-    if (c.dropped)
+    if (c.dropped) {
         EXPECT_TRUE(OutputDroppedBeforeTheClose(fd));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, JobEndCloseTest,

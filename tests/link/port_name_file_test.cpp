@@ -137,8 +137,9 @@ TEST(PortNameFileWrite, AFailedWriteInPlaceTellsThatTheEarlierNameIsLost)
         SCOPED_TRACE(secondName ? "a second name" : "one name");
         TempWorkingFolder folder;
         WriteWholeFile(folder.File("comm.cfg"), "/dev/ttyUSB0");
-        if (secondName)
+        if (secondName) {
             ASSERT_EQ(link("comm.cfg", "other.cfg"), 0);
+        }
         int error = 0;
         bool lost = !secondName;
         {
@@ -196,8 +197,9 @@ TEST(PortNameFileWrite, AFileNotTheUsersAloneIsWrittenInPlace)
         WriteWholeFile("comm.cfg", "COM7");
         ASSERT_EQ(chown("comm.cfg", c.owner, group), 0);
         chmod("comm.cfg", c.mode);
-        if (c.secondLink)
+        if (c.secondLink) {
             ASSERT_EQ(link("comm.cfg", "other.cfg"), 0);
+        }
         ASSERT_EQ(chown(folder.Path().c_str(), user, group), 0);
         chmod(folder.Path().c_str(), c.folderMode);
         struct stat before {};
@@ -215,8 +217,9 @@ TEST(PortNameFileWrite, AFileNotTheUsersAloneIsWrittenInPlace)
         EXPECT_EQ(after.st_gid, group);
         EXPECT_EQ(after.st_mode & 07777, c.mode);
         EXPECT_EQ(ReadWholeFile("comm.cfg"), "/dev/ttyUSB1");
-        if (c.secondLink)
+        if (c.secondLink) {
             EXPECT_TRUE(std::filesystem::equivalent("comm.cfg", "other.cfg"));
+        }
     }
 }
 

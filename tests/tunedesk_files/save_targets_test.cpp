@@ -477,8 +477,9 @@ TEST_P(SaveByOwnerTest, KeepsOwnerGroupModeAndLinks)
     const uid_t owner = c.anotherOwners ? 12345 : OrdinaryUser();
     const std::string path = File("setup.vkp", owner, OrdinaryUsersGroup(), c.anotherOwners ? 0660 : 0640);
     const std::string otherName = openFolder + "/other.vkp";
-    if (c.secondLink)
+    if (c.secondLink) {
         ASSERT_EQ(link(path.c_str(), otherName.c_str()), 0);
+    }
     const struct stat before = StatOf(path);
 
     const auto outcomes = AsOrdinaryUser([&] { return std::vector<ConfigFileResult>{SaveConfigFile(path, saved)}; },
