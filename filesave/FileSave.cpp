@@ -53,6 +53,39 @@ bool FolderRefuses(int error)
     return error == EACCES || error == EPERM;
 }
 
+// The file cannot be renamed over, while it may still be written: the folder
+// refuses it, the file is a mount point of its own (a single file mounted
+// into a container), or its folder entry lies on another file system.
+bool RenameRefused(int error)
+{
+    return FolderRefuses(error) || error == EBUSY || error == EXDEV;
+}
+
+// What one save is to write, and the caller's step that runs once before the
+// earlier content gives way.
+class SaveSteps {
+public:
+    SaveSteps(const ContentWriter& writeContent, const std::function<void()>& beforeReplacing)
+        : writeContent(writeContent), m_beforeReplacing(beforeReplacing)
+    {
+    }
+
+    void BeginReplacing()
+    {
+        if (m_replacing)
+            return;
+        m_replacing = true;
+        if (m_beforeReplacing)
+            m_beforeReplacing();
+    }
+
+    const ContentWriter& writeContent;
+
+private:
+    const std::function<void()>& m_beforeReplacing;
+    bool m_replacing = false;
+};
+
 // A new file would change what others see of this one: it would belong to
 // this user (the effective one, whom the system asked whether the file may be
 // written), or stop being the file that its other hard links name.
@@ -84,8 +117,9 @@ bool WriteAndClose(int fd, bool sync, const ContentWriter& writeContent, int& er
 
 // Writes over the open target: a regular file is emptied first, so a failure
 // after that leaves it cut.
-FileSaveResult WriteInPlace(OpenFile target, bool regular, const ContentWriter& writeContent)
+FileSaveResult WriteInPlace(OpenFile target, bool regular, SaveSteps& steps)
 {
+    steps.BeginReplacing();
     // The open did not wait; the writes may, as writes to a device or a pipe do.
     const int flags = fcntl(target.Get(), F_GETFL);
     if (flags >= 0)
@@ -93,7 +127,7 @@ FileSaveResult WriteInPlace(OpenFile target, bool regular, const ContentWriter& 
     if (regular && ftruncate(target.Get(), 0) != 0)
         return Failed(FileSaveStatus::WriteFailed, errno);
     int error = 0;
-    if (!WriteAndClose(target.Release(), regular, writeContent, error))
+    if (!WriteAndClose(target.Release(), regular, steps.writeContent, error))
         return Failed(FileSaveStatus::WriteFailed, error, regular);
     return {};
 }
@@ -112,13 +146,19 @@ int CreateTemporaryIn(const std::string& folder, std::string& temporaryPath)
     return -1;
 }
 
-// The new file takes the group of the one it replaces where this user may
-// give it (one of this user's groups), then the permissions, which a change of
-// group may have cut.
-void TakeGroupAndMode(int fd, const struct stat& replaced)
+// Gives the new file the group of the one it replaces, then its permissions,
+// which a change of group may have cut. True when the new file now carries the
+// replaced one's owner, group and permissions, as the system tells them: this
+// user may give only a group of their own, and a set-group-id bit only with a
+// group they are in.
+bool TakeOwnerGroupAndMode(int fd, const struct stat& replaced)
 {
-    [[maybe_unused]] const int groupGiven = fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
-    fchmod(fd, replaced.st_mode & 07777);
+    const mode_t mode = replaced.st_mode & 07777;
+    if (fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0 || fchmod(fd, mode) != 0)
+        return false;
+    struct stat taken;
+    return fstat(fd, &taken) == 0 && taken.st_uid == replaced.st_uid && taken.st_gid == replaced.st_gid &&
+           (taken.st_mode & 07777) == mode;
 }
 
 // Makes the rename itself last through a crash. The file is under its name by
@@ -134,9 +174,10 @@ void SyncFolder(const std::string& folder)
 
 // Writes a new file in the target's folder and renames it over the target.
 // `previous` is the target opened for writing, or none for a new file; where
-// the folder refuses the new file or the replacement, the content goes over
-// `previous` in place.
-FileSaveResult ReplaceByNewFile(const std::string& target, const ContentWriter& writeContent, OpenFile previous,
+// the new file cannot stand in for the target (the folder refuses it, it
+// cannot take the target's owner, group and permissions, the rename is
+// refused), the content goes over `previous` in place.
+FileSaveResult ReplaceByNewFile(const std::string& target, SaveSteps& steps, OpenFile previous,
                                 const struct stat* replaced)
 {
     const std::string folder = FolderOf(target);
@@ -145,40 +186,37 @@ FileSaveResult ReplaceByNewFile(const std::string& target, const ContentWriter& 
     if (created.Get() < 0) {
         const int error = errno;
         if (previous.Get() >= 0 && FolderRefuses(error))
-            return WriteInPlace(std::move(previous), true, writeContent);
+            return WriteInPlace(std::move(previous), true, steps);
         return Failed(FileSaveStatus::CannotOpen, error);
     }
-    if (replaced)
-        TakeGroupAndMode(created.Get(), *replaced);
+    if (replaced && !TakeOwnerGroupAndMode(created.Get(), *replaced)) {
+        close(created.Release());
+        unlink(temporaryPath.c_str());
+        return WriteInPlace(std::move(previous), true, steps);
+    }
 
     int error = 0;
-    bool written = WriteAndClose(created.Release(), true, writeContent, error);
-    bool replaceRefused = false;
-    if (written && std::rename(temporaryPath.c_str(), target.c_str()) != 0) {
-        written = false;
-        error = errno;
-        replaceRefused = FolderRefuses(error);
+    if (!WriteAndClose(created.Release(), true, steps.writeContent, error)) {
+        unlink(temporaryPath.c_str());
+        return Failed(FileSaveStatus::WriteFailed, error);
     }
-    if (!written) {
+    steps.BeginReplacing();
+    if (std::rename(temporaryPath.c_str(), target.c_str()) != 0) {
+        error = errno;
         unlink(temporaryPath.c_str());
         // A shared folder (sticky, like /tmp) may let a user write a file but
-        // not replace it.
-        if (previous.Get() >= 0 && replaceRefused)
-            return WriteInPlace(std::move(previous), true, writeContent);
-        return Failed(FileSaveStatus::WriteFailed, error);
+        // not replace it; a mount point can only be written.
+        if (previous.Get() >= 0 && RenameRefused(error))
+            return WriteInPlace(std::move(previous), true, steps);
+        return Failed(FileSaveStatus::RenameFailed, error);
     }
     SyncFolder(folder);
     return {};
 }
 
-}  // namespace
-
-FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& writeContent)
+// Saves into `target`, the path once its links are followed.
+FileSaveResult SaveTo(const std::string& target, SaveSteps& steps)
 {
-    std::string target;
-    if (!FollowLinks(path, target))
-        return Failed(FileSaveStatus::CannotOpen, errno);
-
     // Replacing a file needs only its folder's rights: opening the target for
     // writing first, without creating or cutting it, asks whether this user
     // may write the file itself. A pipe without reader or a device that waits
@@ -188,14 +226,27 @@ FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& write
     if (existing.Get() < 0) {
         if (openError != ENOENT)
             return Failed(FileSaveStatus::CannotOpen, openError);
-        return ReplaceByNewFile(target, writeContent, OpenFile(), nullptr);
+        return ReplaceByNewFile(target, steps, OpenFile(), nullptr);
     }
     struct stat info;
     if (fstat(existing.Get(), &info) != 0)
         return Failed(FileSaveStatus::CannotOpen, errno);
     if (!S_ISREG(info.st_mode))
-        return WriteInPlace(std::move(existing), false, writeContent);
+        return WriteInPlace(std::move(existing), false, steps);
     if (OnlyWritingInPlaceKeepsIt(info))
-        return WriteInPlace(std::move(existing), true, writeContent);
-    return ReplaceByNewFile(target, writeContent, std::move(existing), &info);
+        return WriteInPlace(std::move(existing), true, steps);
+    return ReplaceByNewFile(target, steps, std::move(existing), &info);
+}
+
+}  // namespace
+
+FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& writeContent,
+                             const std::function<void()>& beforeReplacing)
+{
+    std::string target;
+    SaveSteps steps(writeContent, beforeReplacing);
+    FileSaveResult result =
+        FollowLinks(path, target) ? SaveTo(target, steps) : Failed(FileSaveStatus::CannotOpen, errno);
+    result.folder = FolderOf(target);
+    return result;
 }

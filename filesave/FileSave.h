@@ -8,14 +8,18 @@
 // A regular file of this user's own that has no other name, and a new file,
 // are written as a new file in the folder, which replaces the target only once
 // every byte is on the disk: a failure keeps the earlier file as it was. The
-// new file takes the replaced one's permissions and its group, where this user
-// may give it; the folder is synced after the rename.
+// new file takes the replaced one's group and permissions; the folder is
+// synced after the rename.
 //
 // Everything else is written over the target in place, as editors do: another
-// user's file (a new file would belong to this user), a file with more than
-// one hard link (a new file would part it from its other names), a device or a
-// pipe, and a writable file whose folder refuses the new file or the
-// replacement. A failure there leaves a regular file cut.
+// user's file (a new file would belong to this user), a file whose group or
+// permissions the new file cannot take (a group this user is not in: the new
+// file would open the content to the members of another group), a file with
+// more than one hard link (a new file would part it from its other names), a
+// device or a pipe, a writable file whose folder refuses the new file or the
+// replacement, and a file that cannot be renamed over (a file mounted on its
+// own, or one on another file system than its folder's entry). A failure
+// there leaves a regular file cut.
 #pragma once
 
 #include <cstdio>
@@ -24,14 +28,19 @@
 
 enum class FileSaveStatus {
     Saved,
-    CannotOpen,   // the file, or for a new file its folder, refused it: nothing was written
-    WriteFailed,  // a write, the flush, the sync, the close or the rename failed
+    CannotOpen,     // the file, or for a new file its folder, refused it: nothing was written
+    WriteFailed,    // a write, the flush, the sync or the close failed
+    RenameFailed,   // the new file is whole but could not take the file's name: the earlier file is kept
 };
 
 struct FileSaveResult {
     FileSaveStatus status = FileSaveStatus::Saved;
     int error = 0;                    // the system's reason (an errno value); 0 when saved
     bool earlierContentLost = false;  // a write in place failed after the file was emptied
+    // The folder of the file that the save went to once the links were
+    // followed (or of the link it could not follow), as the path names it:
+    // relative to the working folder, "" for the working folder itself.
+    std::string folder;
     bool Ok() const { return status == FileSaveStatus::Saved; }
 };
 
@@ -39,4 +48,9 @@ struct FileSaveResult {
 // telling why, when any of it failed.
 using ContentWriter = std::function<bool(std::FILE*)>;
 
-FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& writeContent);
+// `beforeReplacing`, when given, runs once, right before the file's earlier
+// content gives way: once the new file is whole and before it is renamed over
+// the file, or before a write over the file begins. It runs for a new file too;
+// it does not run when the save fails before that point.
+FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& writeContent,
+                             const std::function<void()>& beforeReplacing = {});

@@ -1,11 +1,14 @@
 #include "ParamBackup.h"
 
+#include "FileSave.h"
 #include "TextOfBytes.h"
 #include "WorkingFolder.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,29 +22,46 @@ std::string NameFor(const Boot_Header_tag& hw, const char* suffix)
     return name;
 }
 
-// "<opening>\n\nPath: <working folder>\n<the system's reason>.": which file,
-// where, and why, as the configuration program's file boxes tell it.
-void TellCannotOpen(const BackupNotice& notice, const char* opening, const std::string& name, int error)
+// "<what>\n\nPath: <folder>\n<the system's reason>.", then `more`: what went
+// wrong with which file, where, and why, as the configuration program's file
+// boxes tell it.
+void Tell(const BackupNotice& notice, const std::string& what, const std::string& folder, int error,
+          const std::string& more = "")
 {
     if (notice)
-        notice(wxString::Format("%s%s\n\nPath: %s\n%s.", opening, name, TextOfBytes(WorkingFolderForMessages()),
-                                std::strerror(error ? error : EIO)),
+        notice(wxString::Format("%s\n\nPath: %s\n%s.%s", TextOfBytes(what), TextOfBytes(folder),
+                                std::strerror(error ? error : EIO), TextOfBytes(more)),
                kNoticeCaption);
 }
 
-bool FileExists(const std::string& name)
+// The whole content of a regular file; false for anything else (a pipe or a
+// device must not hold the window).
+bool ReadRegularFile(const std::string& name, std::string& bytes)
 {
-    return access(name.c_str(), F_OK) == 0;
+    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool read = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[4096];
+    ssize_t got = 0;
+    while (read && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<size_t>(got));
+    close(fd);
+    return read && got == 0;
 }
 
-// Writes the record and makes sure it reached the disk; false when any of it
-// did not.
-bool WriteWhole(FILE* file, const EEConfig_tag& record)
+// Copies the backup that is about to be replaced to the previous copy's name.
+// A copy rather than a rename, so that the backup stays under its own name
+// until the new one takes it. True when the previous copy holds it.
+bool KeepAsPrevious(const std::string& name, const std::string& previous)
 {
-    bool whole = std::fwrite(&record, sizeof record, 1, file) == 1;
-    whole = std::fflush(file) == 0 && whole;
-    whole = fsync(fileno(file)) == 0 && whole;
-    return whole;
+    std::string bytes;
+    if (!ReadRegularFile(name, bytes))
+        return false;
+    return SaveWholeFile(previous, [&](FILE* file) {
+               return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+           }).Ok();
 }
 
 }  // namespace
@@ -60,36 +80,34 @@ int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const
 {
     const std::string name = ParamBackupName(hw);
     const std::string previous = PreviousParamBackupName(hw);
-    // The record goes to a file of its own first: the backup and its previous
-    // copy change only once the new record is whole on the disk, so a failed
-    // write never costs the last good backup.
-    const std::string fresh = name + ".new";
-    auto cannotWrite = [&](int error) {
-        TellCannotOpen(notice, "Can't open for Write ", name, error);
+    // Saved as File > Save saves a file: the new record replaces the backup
+    // only once it is whole on the disk, and the former backup becomes the
+    // previous copy only then. A failed previous copy is not reported: the
+    // new record still replaces the backup.
+    bool previousKept = false;
+    const FileSaveResult saved = SaveWholeFile(
+        name, [&](FILE* file) { return std::fwrite(&record, sizeof record, 1, file) == 1 && std::fflush(file) == 0; },
+        [&] { previousKept = KeepAsPrevious(name, previous); });
+    const std::string folder = FolderForMessages(saved.folder);
+    switch (saved.status) {
+    case FileSaveStatus::Saved:
+        return 1;
+    case FileSaveStatus::CannotOpen:
+        Tell(notice, "Can't open for Write " + name, folder, saved.error);
         return -1;
-    };
-
-    FILE* file = std::fopen(fresh.c_str(), "wb");
-    if (!file)
-        return cannotWrite(errno);
-    bool whole = WriteWhole(file, record);
-    whole = std::fclose(file) == 0 && whole;
-    if (!whole) {
-        std::remove(fresh.c_str());
+    case FileSaveStatus::WriteFailed: {
+        std::string cut;
+        if (saved.earlierContentLost)
+            cut = "\n\nIt was written over in place and no longer holds the earlier backup" +
+                  (previousKept ? ", which is kept as " + previous : std::string()) + ".";
+        Tell(notice, "Can't write the whole record to " + name, folder, saved.error, cut);
         return 0;
     }
-
-    // A failed rename of the former backup is not fatal: the new record still
-    // replaces it, and the previous copy stays an older one.
-    const bool rotated = FileExists(name) && std::rename(name.c_str(), previous.c_str()) == 0;
-    if (std::rename(fresh.c_str(), name.c_str()) != 0) {
-        const int error = errno;
-        std::remove(fresh.c_str());
-        if (rotated)
-            std::rename(previous.c_str(), name.c_str());
-        return cannotWrite(error);
+    case FileSaveStatus::RenameFailed:
+        Tell(notice, "Can't rename the new backup to " + name, folder, saved.error);
+        return -1;
     }
-    return 1;
+    return -1;
 }
 
 int LoadParamBackup(const Boot_Header_tag& hw, EEConfig_tag& record, const BackupNotice& notice)
@@ -97,7 +115,8 @@ int LoadParamBackup(const Boot_Header_tag& hw, EEConfig_tag& record, const Backu
     const std::string name = ParamBackupName(hw);
     FILE* file = std::fopen(name.c_str(), "rb");
     if (!file) {
-        TellCannotOpen(notice, "Can't open for Read: ", name, errno);
+        const int error = errno;
+        Tell(notice, "Can't open for Read: " + name, WorkingFolderForMessages(), error);
         return -1;
     }
     const size_t blocks = std::fread(&record, sizeof record, 1, file);

@@ -20,10 +20,17 @@ std::string PreviousParamBackupName(const Boot_Header_tag& hw);
 using BackupNotice = std::function<void(const wxString& message, const wxString& caption)>;
 
 // Writes the record as the controller's backup, the former backup becoming the
-// previous copy. Returns 1 when the whole record was stored, 0 when the write
-// came out short, -1 when the file cannot be created (after telling `notice`
-// "Can't open for Write <name>\n", an empty line, the working folder and the
-// system's reason). On 0 and -1 both earlier files are left as they were.
+// previous copy, as File > Save saves a file (FileSave.h). Returns 1 when the
+// whole record was stored, 0 when the write came out short, -1 when the file
+// cannot be created or the new file cannot take the backup's name. Each
+// failure tells `notice` what failed with the backup's name, an empty line,
+// "Path: " and the folder where it failed, and the system's reason: "Can't open
+// for Write <name>" when it cannot be created, "Can't write the whole record to
+// <name>" when the write came out short, "Can't rename the new backup to
+// <name>" when the rename failed. A short write keeps both earlier files, unless
+// the backup was written over in place (the notice then says that it is cut); a
+// failed rename keeps the former backup under its name, and as the previous
+// copy as well.
 int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const BackupNotice& notice);
 
 // Reads the controller's backup into the record. Returns 1 when all 386 bytes

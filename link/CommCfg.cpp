@@ -1,6 +1,7 @@
 #include "CommCfg.h"
 
 #include "FileSave.h"
+#include "WorkingFolder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -47,7 +48,7 @@ bool PortNameFits(const std::string& name)
     return name.size() <= kPortNameMax;
 }
 
-bool WritePortName(const std::string& name, int* error, bool* earlierNameLost)
+bool WritePortName(const std::string& name, PortNameNotSaved* why)
 {
     const std::size_t size = name.size();
     // Saved as an editor saves a file: a write that fails keeps the earlier
@@ -55,9 +56,10 @@ bool WritePortName(const std::string& name, int* error, bool* earlierNameLost)
     const FileSaveResult saved = SaveWholeFile(kCommCfgFileName, [&](FILE* file) {
         return std::fwrite(name.data(), 1, size, file) == size && std::fflush(file) == 0;
     });
-    if (!saved.Ok() && error)
-        *error = saved.error;
-    if (earlierNameLost)
-        *earlierNameLost = saved.earlierContentLost;
+    if (!saved.Ok() && why) {
+        why->error = saved.error;
+        why->folder = FolderForMessages(saved.folder);
+        why->earlierNameLost = saved.earlierContentLost;
+    }
     return saved.Ok();
 }

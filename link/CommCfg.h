@@ -23,9 +23,16 @@ std::string ReadPortName();
 // Whether OK may write `name`: at most kPortNameMax bytes.
 bool PortNameFits(const std::string& name);
 
+// Why OK could not write the file.
+struct PortNameNotSaved {
+    int error = 0;                 // the system's reason (an errno value)
+    std::string folder;            // where the write failed, as the boxes name it: the working folder, or
+                                   // the folder of the file that comm.cfg links to
+    bool earlierNameLost = false;  // written over in place, the file no longer holds the name it held
+};
+
 // Replaces the file with `name`, no line end. Returns false when the file
-// cannot be created or written, with the system's error number in `error`
-// when given. A file that only writing in place keeps (another owner's, one
-// with a second name) is written over: `earlierNameLost`, when given, tells
-// whether a failure there has cut the name it held.
-bool WritePortName(const std::string& name, int* error = nullptr, bool* earlierNameLost = nullptr);
+// cannot be created or written, telling why in `why` when given. A file that
+// only writing in place keeps (another owner's, one with a second name, one
+// mounted on its own) is written over, and may then lose the name it held.
+bool WritePortName(const std::string& name, PortNameNotSaved* why = nullptr);

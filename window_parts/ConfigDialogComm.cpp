@@ -4,7 +4,6 @@
 #include "CommCfg.h"
 #include "SerialDeviceMap.h"
 #include "TextOfBytes.h"
-#include "WorkingFolder.h"
 
 #include <wx/msgdlg.h>
 
@@ -167,18 +166,17 @@ void ConfigDialogComm::OnCommOkButtonClicked(wxCommandEvent&)
         ReportTooLongPortName(name.size());
         return;
     }
-    int error = 0;
-    bool earlierNameLost = false;
-    if (!WritePortName(name, &error, &earlierNameLost))
-        ReportUnsavedPortName(error, earlierNameLost);
+    PortNameNotSaved why;
+    if (!WritePortName(name, &why))
+        ReportUnsavedPortName(why);
     Destroy();
 }
 
-void ConfigDialogComm::ReportUnsavedPortName(int error, bool earlierNameLost)
+void ConfigDialogComm::ReportUnsavedPortName(const PortNameNotSaved& why)
 {
-    wxString message = wxString(kCommCfgFileName) + wxT(" could not be saved in ") +
-                       TextOfBytes(WorkingFolderForMessages()) + wxT(": ") + wxString(std::strerror(error));
-    if (earlierNameLost)
+    wxString message = wxString(kCommCfgFileName) + wxT(" could not be saved in ") + TextOfBytes(why.folder) +
+                       wxT(": ") + wxString(std::strerror(why.error));
+    if (why.earlierNameLost)
         message += wxT("\n\nIt was written over in place and no longer holds the earlier port name: name the port "
                        "again.");
     wxMessageBox(message, wxT("Connection not saved"), wxOK | wxICON_ERROR, this);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+struct PortNameNotSaved;
+
 class ConfigDialogComm : public DialogComm {
 public:
     explicit ConfigDialogComm(wxWindow* parent);
@@ -45,9 +47,9 @@ protected:
 private:
     void OnCloseBox(wxCloseEvent& event);
     void ShowInField(const wxString& text);
-    // A box naming "comm.cfg", its folder and the system's reason, and
-    // whether the file lost the name it held.
-    void ReportUnsavedPortName(int error, bool earlierNameLost);
+    // A box naming "comm.cfg", the folder where its write failed and the
+    // system's reason, and whether the file lost the name it held.
+    void ReportUnsavedPortName(const PortNameNotSaved& why);
     // A box saying that a name of `length` bytes is too long to be saved.
     void ReportTooLongPortName(size_t length);
 

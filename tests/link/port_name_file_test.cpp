@@ -1,7 +1,9 @@
 // "comm.cfg" as the jobs and the dialog read it and as OK writes it, without
 // the dialog.
 #include "CommCfg.h"
+#include "file_mount.h"
 #include "file_size_limit.h"
+#include "rename_refusal.h"
 #include "temp_folder.h"
 #include "unprivileged_user.h"
 
@@ -118,13 +120,14 @@ TEST(PortNameFileWrite, AFailedWriteKeepsTheEarlierNameByteForByte)
     TempWorkingFolder folder;
     const std::string earlier = "/dev/serial/by-id/usb-\xE4" "dapter\r\n";
     WriteWholeFile(folder.File("comm.cfg"), earlier);
-    int error = 0;
+    PortNameNotSaved why;
     {
         FileSizeLimit limit(8);
         ASSERT_TRUE(limit.Ok());
-        EXPECT_FALSE(WritePortName("/dev/ttyUSB1", &error));
+        EXPECT_FALSE(WritePortName("/dev/ttyUSB1", &why));
     }
-    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(why.error, EFBIG);
+    EXPECT_FALSE(why.earlierNameLost);
     EXPECT_EQ(ReadWholeFile(folder.File("comm.cfg")), earlier);
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"comm.cfg"});
 }
@@ -140,15 +143,15 @@ TEST(PortNameFileWrite, AFailedWriteInPlaceTellsThatTheEarlierNameIsLost)
         if (secondName) {
             ASSERT_EQ(link("comm.cfg", "other.cfg"), 0);
         }
-        int error = 0;
-        bool lost = !secondName;
+        PortNameNotSaved why;
+        why.earlierNameLost = !secondName;
         {
             FileSizeLimit limit(8);
             ASSERT_TRUE(limit.Ok());
-            EXPECT_FALSE(WritePortName("/dev/ttyUSB1", &error, &lost));
+            EXPECT_FALSE(WritePortName("/dev/ttyUSB1", &why));
         }
-        EXPECT_EQ(error, EFBIG);
-        EXPECT_EQ(lost, secondName);
+        EXPECT_EQ(why.error, EFBIG);
+        EXPECT_EQ(why.earlierNameLost, secondName);
         EXPECT_EQ(ReadWholeFile(folder.File("comm.cfg")) == "/dev/ttyUSB0", !secondName);
     }
 }
@@ -165,37 +168,46 @@ TEST(PortNameFileWrite, ALinkStaysALinkAndItsTargetGetsTheName)
 
     std::filesystem::remove("comm.cfg");
     ASSERT_EQ(symlink("/dev/full", "comm.cfg"), 0);
-    int error = 0;
-    EXPECT_FALSE(WritePortName("COM8", &error));
-    EXPECT_EQ(error, ENOSPC);
+    PortNameNotSaved why;
+    EXPECT_FALSE(WritePortName("COM8", &why));
+    EXPECT_EQ(why.error, ENOSPC);
+    EXPECT_EQ(why.folder, "/dev");
     EXPECT_EQ(LinkText("comm.cfg"), "/dev/full");
 }
 
-// Where a new comm.cfg would not be the same file to others, OK writes over
-// it in place, as an editor would, as an ordinary user: another owner's file
-// that the user may write through a shared group keeps its owner, group and
-// mode; a file with a second name stays one file under both; a writable file
-// in a folder the user may not change is still written.
-TEST(PortNameFileWrite, AFileNotTheUsersAloneIsWrittenInPlace)
+// OK replaces comm.cfg by a new file only where the new one is the same file
+// to others, with the same owner, group and mode; elsewhere it writes over it in
+// place, as an editor would, as an ordinary user: another owner's file that
+// the user may write through a shared group, an own file of a group the user
+// is not in (a new file would get the user's group and open the name to its
+// members), a file with a second name, a writable file in a folder the user
+// may not change.
+TEST(PortNameFileWrite, IsReplacedOnlyWhereTheNewFileKeepsOwnerGroupAndMode)
 {
     struct Case {
         const char* what;
         uid_t owner;
+        gid_t group;
         mode_t mode;
         bool secondLink;
         mode_t folderMode;
+        bool inPlace;
     };
     const uid_t user = AsUnprivilegedUser::UserId();
     const gid_t group = AsUnprivilegedUser::GroupId();
-    std::vector<Case> cases = {{"a file with a second name", user, 0640, true, 02770},
-                               {"a writable file in a locked folder", user, 0644, false, 0555}};
-    if (AsUnprivilegedUser::Superuser())
-        cases.push_back({"another owner's group-writable file", 12345, 0660, false, 02770});
+    constexpr gid_t kGroupNotTheUsers = 12347;
+    std::vector<Case> cases = {{"an own file of the user's group", user, group, 0640, false, 02770, false},
+                               {"a file with a second name", user, group, 0640, true, 02770, true},
+                               {"a writable file in a locked folder", user, group, 0644, false, 0555, true}};
+    if (AsUnprivilegedUser::Superuser()) {
+        cases.push_back({"another owner's group-writable file", 12345, group, 0660, false, 02770, true});
+        cases.push_back({"an own file of a group the user is not in", user, kGroupNotTheUsers, 0640, false, 02770, true});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempWorkingFolder folder;
         WriteWholeFile("comm.cfg", "COM7");
-        ASSERT_EQ(chown("comm.cfg", c.owner, group), 0);
+        ASSERT_EQ(chown("comm.cfg", c.owner, c.group), 0);
         chmod("comm.cfg", c.mode);
         if (c.secondLink) {
             ASSERT_EQ(link("comm.cfg", "other.cfg"), 0);
@@ -212,15 +224,71 @@ TEST(PortNameFileWrite, AFileNotTheUsersAloneIsWrittenInPlace)
         chmod(folder.Path().c_str(), 0700);
         struct stat after {};
         ASSERT_EQ(stat("comm.cfg", &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
         EXPECT_EQ(after.st_uid, c.owner);
-        EXPECT_EQ(after.st_gid, group);
+        EXPECT_EQ(after.st_gid, c.group);
         EXPECT_EQ(after.st_mode & 07777, c.mode);
         EXPECT_EQ(ReadWholeFile("comm.cfg"), "/dev/ttyUSB1");
         if (c.secondLink) {
             EXPECT_TRUE(std::filesystem::equivalent("comm.cfg", "other.cfg"));
         }
+        EXPECT_EQ(FilesIn(folder).size(), c.secondLink ? 2u : 1u);
     }
+}
+
+// A comm.cfg that cannot be renamed over (mounted on its own, or on another
+// file system than its folder's entry) is written in place; a disk that fills
+// up then cuts it, and the caller learns so.
+TEST(PortNameFileWrite, AFileThatCannotBeRenamedOverIsWrittenInPlace)
+{
+    for (const int refusal : {EBUSY, EXDEV}) {
+        SCOPED_TRACE(std::strerror(refusal));
+        TempWorkingFolder folder;
+        WriteWholeFile("comm.cfg", "COM7");
+        struct stat before {};
+        ASSERT_EQ(stat("comm.cfg", &before), 0);
+        {
+            RenameRefusal refused("comm.cfg", refusal);
+            EXPECT_TRUE(WritePortName("/dev/ttyUSB1"));
+            EXPECT_EQ(refused.Refused(), 1);
+        }
+        struct stat after {};
+        ASSERT_EQ(stat("comm.cfg", &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(ReadWholeFile("comm.cfg"), "/dev/ttyUSB1");
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"comm.cfg"});
+
+        // The new file was whole before the rename was refused.
+        std::optional<FileSizeLimit> fullDisk;
+        PortNameNotSaved why;
+        {
+            RenameRefusal refused("comm.cfg", refusal, [&] { fullDisk.emplace(2); });
+            EXPECT_FALSE(WritePortName("/dev/ttyUSB0", &why));
+        }
+        fullDisk.reset();
+        EXPECT_EQ(why.error, EFBIG);
+        EXPECT_TRUE(why.earlierNameLost);
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"comm.cfg"});
+    }
+}
+
+// As a container mounts a single file: the name goes into the mounted file.
+TEST(PortNameFileWrite, ACommCfgMountedOnItsOwnIsWrittenThroughTheMount)
+{
+    TempWorkingFolder folder;
+    WriteWholeFile("mounted.cfg", "COM7");
+    WriteWholeFile("comm.cfg", "the mount point");
+    const MountedRun run = RunWithFileMountedOver(folder.File("mounted.cfg"), folder.File("comm.cfg"), [] {
+        PortNameNotSaved why;
+        return WritePortName("/dev/ttyUSB1", &why) ? 0 : why.error;
+    });
+    if (!run.refused.empty()) {
+        GTEST_SKIP() << "no file can be mounted here: " << run.refused;
+    }
+    EXPECT_EQ(run.result, 0) << std::strerror(run.result);
+    EXPECT_EQ(ReadWholeFile("mounted.cfg"), "/dev/ttyUSB1");
+    EXPECT_EQ(ReadWholeFile("comm.cfg"), "the mount point");
+    EXPECT_EQ(FilesIn(folder).size(), 2u);
 }
 
 }  // namespace

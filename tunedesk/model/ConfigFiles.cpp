@@ -158,6 +158,7 @@ ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& rec
     case FileSaveStatus::CannotOpen:
         return CannotOpen(format, path, saved.error);
     case FileSaveStatus::WriteFailed:
+    case FileSaveStatus::RenameFailed:
         break;
     }
     return WriteFailure(format, path, saved.error,

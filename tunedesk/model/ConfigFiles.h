@@ -49,8 +49,9 @@ ConfigFileResult LoadConfigFile(const std::string& path, EEConfig_tag& record,
 // Saves record to the file that path names as an editor would (see
 // FileSave.h): through symbolic links, only into a file this user may write,
 // by a new file that replaces this user's own regular file once it is whole,
-// and in place for another user's file, a file with other hard links, a
-// device, a pipe, or where the folder refuses the new file. A failed write in
+// and in place for another user's file, a file whose group or permissions a
+// new file cannot take, a file with other hard links, a device, a pipe, or
+// where the folder refuses the new file or the rename. A failed write in
 // place says that the file lost its earlier content.
 ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& record);
 
