@@ -341,7 +341,8 @@ TEST_F(ConnectionDialog, CancelAndCloseBoxLeaveCommCfgAlone)
     EXPECT_EQ(CommCfg(), "COM7");
 }
 
-// OK that cannot write "comm.cfg" says so, with the folder and the system's
+// OK that cannot write "comm.cfg" says so, with the folder where the write
+// failed (for a link, the folder of the file it leads to) and the system's
 // reason, then closes as always.
 TEST_F(ConnectionDialog, OkThatCannotWriteCommCfgSaysWhereAndWhyThenCloses)
 {
@@ -350,13 +351,23 @@ TEST_F(ConnectionDialog, OkThatCannotWriteCommCfgSaysWhereAndWhyThenCloses)
         std::function<void()> prepare;
         bool ordinaryUser;
         const char* reason;
+        const char* where;  // the folder named, within the working folder ("" for itself)
     };
     const std::string commCfg = m_folder.File("comm.cfg");
+    const std::string ports = m_folder.File("ports");
     const Case cases[] = {
-        {"a folder in its place", [&] { std::filesystem::create_directory(commCfg); }, false, "Is a directory"},
+        {"a folder in its place", [&] { std::filesystem::create_directory(commCfg); }, false, "Is a directory", ""},
         {"a read-only folder",
          [&] { std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0555)); }, true,
-         "Permission denied"},
+         "Permission denied", ""},
+        {"a link into a read-only folder",
+         [&] {
+             std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0755));
+             std::filesystem::create_directory(ports);
+             std::filesystem::permissions(ports, std::filesystem::perms(0555));
+             std::filesystem::create_symlink("ports/usb.cfg", commCfg);
+         },
+         true, "Permission denied", "ports"},
     };
     const std::string folder = std::filesystem::canonical(m_folder.Path()).string();
     for (const Case& c : cases) {
@@ -372,14 +383,16 @@ TEST_F(ConnectionDialog, OkThatCannotWriteCommCfgSaysWhereAndWhyThenCloses)
             }
             dialog->Click(dialog->m_buttonCommOk);
         }
+        const std::string where = *c.where ? folder + "/" + c.where : folder;
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].message, "comm.cfg could not be saved in " + folder + ": " + c.reason);
+        EXPECT_EQ(boxes.Shown()[0].message, "comm.cfg could not be saved in " + where + ": " + c.reason);
         EXPECT_EQ(boxes.Shown()[0].caption, "Connection not saved");
         EXPECT_TRUE(boxes.Shown()[0].style & wxICON_ERROR);
         PumpEvents();
         EXPECT_FALSE(IsTopLevelWindow(dialog));
         std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0700));
-        std::filesystem::remove(commCfg);
+        std::filesystem::remove_all(commCfg);
+        std::filesystem::remove_all(ports);
     }
 }
 

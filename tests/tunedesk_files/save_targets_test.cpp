@@ -1,15 +1,17 @@
 // Where a save lands: the file that the chosen name resolves to, whatever
 // links lead there (as many as the system follows), with its mode, owner and
 // group kept, and in place where a new file would not be the same file to
-// others (another user's, one with a second name) or its folder takes no new
-// file; what it must not touch: a file this user may not write, a pipe nobody
-// reads.
+// others (another user's, one of a group the user is not in, one with a second
+// name), its folder takes no new file or it cannot be renamed over; what it
+// must not touch: a file this user may not write, a pipe nobody reads.
 #include "case_name.h"
 #include "ConfigFiles.h"
 
 #include "config_file_helpers.h"
+#include "file_mount.h"
 #include "file_size_limit.h"
 #include "record_bytes.h"
+#include "rename_refusal.h"
 #include "temp_folder.h"
 #include "wait_bounds.h"
 
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <optional>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -446,9 +449,10 @@ namespace {
 
 struct OwnerCase {
     const char* name;
-    bool anotherOwners;  // the file belongs to another user, in the ordinary user's group
-    bool secondLink;     // the file has a second hard link beside it
-    bool inPlace;        // the save writes the file itself rather than a new one
+    bool anotherOwners;     // the file belongs to another user, in the ordinary user's group
+    bool groupNotTheUsers;  // the file is the ordinary user's, of a group that user is not in
+    bool secondLink;        // the file has a second hard link beside it
+    bool inPlace;           // the save writes the file itself rather than a new one
 };
 
 void PrintTo(const OwnerCase& c, std::ostream* os)
@@ -456,26 +460,32 @@ void PrintTo(const OwnerCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// Only the ordinary user's own file with one name is replaced: a new file
-// would belong to that user, or part the file from its other name.
+// Only the ordinary user's own file with one name, of one of that user's
+// groups, is replaced: a new file would belong to that user, take that user's
+// group (and open the content to its members), or part the file from its
+// other name.
 const OwnerCase kOwnerCases[] = {
-    {"OwnFile", false, false, false},
-    {"OwnFileWithASecondLink", false, true, true},
-    {"AnotherOwnersGroupSharedFile", true, false, true},
-    {"AnotherOwnersFileWithASecondLink", true, true, true},
+    {"OwnFile", false, false, false, false},
+    {"OwnFileWithASecondLink", false, false, true, true},
+    {"OwnFileOfAGroupNotTheUsers", false, true, false, true},
+    {"AnotherOwnersGroupSharedFile", true, false, false, true},
+    {"AnotherOwnersFileWithASecondLink", true, false, true, true},
 };
 
 class SaveByOwnerTest : public OpenFolderTest, public ::testing::WithParamInterface<OwnerCase> {};
+
+constexpr gid_t kGroupNotTheUsers = 12347;
 
 } // namespace
 
 TEST_P(SaveByOwnerTest, KeepsOwnerGroupModeAndLinks)
 {
     const OwnerCase& c = GetParam();
-    if (c.anotherOwners && geteuid() != 0)
-        GTEST_SKIP() << "a file of another user in a group of this user's needs root to set up";
+    if ((c.anotherOwners || c.groupNotTheUsers) && geteuid() != 0)
+        GTEST_SKIP() << "a file of another user, or of a group this user is not in, needs root to set up";
     const uid_t owner = c.anotherOwners ? 12345 : OrdinaryUser();
-    const std::string path = File("setup.vkp", owner, OrdinaryUsersGroup(), c.anotherOwners ? 0660 : 0640);
+    const gid_t group = c.groupNotTheUsers ? kGroupNotTheUsers : OrdinaryUsersGroup();
+    const std::string path = File("setup.vkp", owner, group, c.anotherOwners ? 0660 : 0640);
     const std::string otherName = openFolder + "/other.vkp";
     if (c.secondLink) {
         ASSERT_EQ(link(path.c_str(), otherName.c_str()), 0);
@@ -487,7 +497,7 @@ TEST_P(SaveByOwnerTest, KeepsOwnerGroupModeAndLinks)
     EXPECT_EQ(outcomes, std::vector<Outcome>{kSaved});
     const struct stat after = StatOf(path);
     EXPECT_EQ(after.st_uid, owner);
-    EXPECT_EQ(after.st_gid, OrdinaryUsersGroup());
+    EXPECT_EQ(after.st_gid, group);
     EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
     EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
     EXPECT_EQ(ReadWholeFile(path), StringOf(saved));
@@ -499,3 +509,88 @@ TEST_P(SaveByOwnerTest, KeepsOwnerGroupModeAndLinks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, SaveByOwnerTest, ::testing::ValuesIn(kOwnerCases), CaseName());
+
+namespace {
+
+enum class Left { Record, Previous, Cut };
+
+struct RefusedRenameCase {
+    const char* name;
+    int refusal;
+    bool diskFullThen;  // the disk fills up as the rename is refused
+    Outcome outcome;
+    Left left;          // what the file holds afterwards
+};
+
+void PrintTo(const RefusedRenameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A file mounted on its own (as a container mounts a single file) or on
+// another file system than its folder's entry cannot be renamed over, only
+// written, and a write in place may cut it; any other refusal is a failed
+// save that keeps the file.
+const RefusedRenameCase kRefusedRenameCases[] = {
+    {"MountPoint", EBUSY, false, kSaved, Left::Record},
+    {"AnotherFileSystem", EXDEV, false, kSaved, Left::Record},
+    {"MountPointOnAFullDisk", EBUSY, true, {ConfigFileStatus::WriteFailed, EFBIG, true}, Left::Cut},
+    {"FailingDisk", EIO, false, {ConfigFileStatus::WriteFailed, EIO}, Left::Previous},
+};
+
+class RefusedRenameTest : public SaveTargetTest, public ::testing::WithParamInterface<RefusedRenameCase> {};
+
+} // namespace
+
+TEST_P(RefusedRenameTest, SavesInPlaceWhereTheFileCanOnlyBeWritten)
+{
+    const RefusedRenameCase& c = GetParam();
+    const std::string path = folder.File("setup.vkp");
+    const std::string previous = "the previous configuration";
+    WriteWholeFile(path, previous);
+    const ino_t inode = StatOf(path).st_ino;
+
+    std::optional<FileSizeLimit> fullDisk;
+    ConfigFileResult result;
+    {
+        RenameRefusal refused("setup.vkp", c.refusal, [&] {
+            if (c.diskFullThen)
+                fullDisk.emplace(100);
+        });
+        result = SaveConfigFile(path, saved);
+        EXPECT_EQ(refused.Refused(), 1);
+    }
+    fullDisk.reset();
+
+    EXPECT_EQ((Outcome{result.status, result.error, SaysTheFileIsCut(result)}), c.outcome) << result.message;
+    if (c.left == Left::Record) {
+        EXPECT_EQ(ReadWholeFile(path), StringOf(saved));
+    }
+    if (c.left == Left::Previous) {
+        EXPECT_EQ(ReadWholeFile(path), previous);
+    }
+    EXPECT_EQ(StatOf(path).st_ino, inode);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"setup.vkp"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedRenameTest, ::testing::ValuesIn(kRefusedRenameCases), CaseName());
+
+// As a container mounts a single file: the record goes into the mounted file.
+TEST_F(SaveTargetTest, AFileMountedOnItsOwnIsSavedThroughTheMount)
+{
+    const std::string mounted = folder.File("mounted.vkp");
+    const std::string path = folder.File("setup.vkp");
+    WriteWholeFile(mounted, "the previous configuration");
+    WriteWholeFile(path, "the mount point");
+    const MountedRun run = RunWithFileMountedOver(mounted, path, [&] {
+        const ConfigFileResult result = SaveConfigFile(path, saved);
+        return result.Ok() ? 0 : result.error;
+    });
+    if (!run.refused.empty()) {
+        GTEST_SKIP() << "no file can be mounted here: " << run.refused;
+    }
+    EXPECT_EQ(run.result, 0) << std::strerror(run.result);
+    EXPECT_EQ(ReadWholeFile(mounted), StringOf(saved));
+    EXPECT_EQ(ReadWholeFile(path), "the mount point");
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"mounted.vkp", "setup.vkp"}));
+}
