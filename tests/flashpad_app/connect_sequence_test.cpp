@@ -5,7 +5,9 @@
 #include "by_id_path.h"
 #include "connection_dialog_use.h"
 #include "record_bytes.h"
+#include "file_size_limit.h"
 #include "port_trouble.h"
+#include "rename_refusal.h"
 #include "text_fit.h"
 #include "unprivileged_user.h"
 
@@ -137,6 +139,44 @@ TEST_F(FlashpadAppTest, ABackupThatCannotBeStoredSaysWhereAndWhy)
     EXPECT_EQ(Appended().back(), "Error saving params vkp-File!\n");
     EXPECT_TRUE(frame->m_connected);
 }
+
+// A backup that fails part way, on a disk that fills up or at the rename that
+// gives it its name: the box says what failed, where and why, and the log says
+// the backup failed.
+class FailingBackup : public FlashpadAppTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailingBackup, SaysWhatFailedWhereAndWhy)
+{
+    const bool diskFull = GetParam();
+    StartController();
+    OpenWindow();
+    Tick(true);
+    {
+        std::optional<FileSizeLimit> limit;
+        std::optional<RenameRefusal> refusal;
+        if (diskFull)
+            limit.emplace(100);
+        else
+            refusal.emplace("4711#0000C0FFEE.vkp", EIO);
+        ConnectAndSettle();
+    }
+
+    const std::string where = "\n\nPath: " + std::filesystem::canonical(folder->Path()).string();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].message,
+              diskFull ? "Can't write the whole record to 4711#0000C0FFEE.vkp" + where + "\nFile too large."
+                       : "Can't rename the new backup to 4711#0000C0FFEE.vkp" + where + "\nInput/output error.");
+    EXPECT_EQ(boxes->Shown()[0].caption, "Selected file");
+    EXPECT_TRUE(boxes->Shown()[0].hasParent);
+    EXPECT_EQ(Appended().back(), "Error saving params vkp-File!\n");
+    EXPECT_TRUE(frame->m_connected);
+    EXPECT_FALSE(std::filesystem::exists(BackupName()));
+}
+
+INSTANTIATE_TEST_SUITE_P(DiskFullOrRenameFailed, FailingBackup, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "DiskFull" : "RenameFailed");
+                         });
 
 TEST_F(FlashpadAppTest, BootLoaderZeroStopsAfterTheFirmwareHeader)
 {

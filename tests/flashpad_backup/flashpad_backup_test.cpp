@@ -3,6 +3,7 @@
 #include "ParamBackup.h"
 #include "file_size_limit.h"
 #include "record_bytes.h"
+#include "rename_refusal.h"
 #include "temp_folder.h"
 #include "unprivileged_user.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -246,6 +248,10 @@ TEST_F(BackupTest, WriteThatComesOutShortKeepsBothEarlierCopies)
         result = SaveParamBackup(kController, Record(3), notices.Sink());
     }
     EXPECT_EQ(result, 0);
+    EXPECT_EQ(notices.shown, (std::vector<std::pair<std::string, std::string>>{
+                                 {"Can't write the whole record to 1234#00000ABCDE.vkp\n\nPath: " + CanonicalFolder() +
+                                      "\nFile too large.",
+                                  "Selected file"}}));
     EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(Record(2)));
     EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), StringOf(Record(1)));
     EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup, kPrevious}));
@@ -254,6 +260,71 @@ TEST_F(BackupTest, WriteThatComesOutShortKeepsBothEarlierCopies)
     EEConfig_tag loaded{};
     EXPECT_EQ(LoadParamBackup(kController, loaded, notices.Sink()), 1);
     EXPECT_EQ(StringOf(loaded), StringOf(Record(2)));
+}
+
+// The new record is whole but cannot take the backup's name: the box says so,
+// and the earlier backup is still there under its name (and, as the save had
+// got that far, as the previous copy too).
+TEST_F(BackupTest, FailedRenameSaysSoAndKeepsTheEarlierBackupUnderItsName)
+{
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    int result;
+    {
+        RenameRefusal refused(kBackup, EIO);
+        result = SaveParamBackup(kController, Record(2), notices.Sink());
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(notices.shown, (std::vector<std::pair<std::string, std::string>>{
+                                 {"Can't rename the new backup to 1234#00000ABCDE.vkp\n\nPath: " + CanonicalFolder() +
+                                      "\nInput/output error.",
+                                  "Selected file"}}));
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(Record(1)));
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), StringOf(Record(1)));
+    EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{kBackup, kPrevious}));
+}
+
+// A backup that can only be written over (here: one that cannot be renamed
+// over, as a file mounted on its own) is cut by a disk that fills up during
+// the write: the box says so, and the earlier backup is in the previous copy.
+TEST_F(BackupTest, BackupCutInPlaceSaysWhereTheEarlierOneIsKept)
+{
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    std::optional<FileSizeLimit> fullDisk;
+    int result;
+    {
+        RenameRefusal refused(kBackup, EBUSY, [&] { fullDisk.emplace(100); });
+        result = SaveParamBackup(kController, Record(2), notices.Sink());
+    }
+    fullDisk.reset();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(notices.shown,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Can't write the whole record to 1234#00000ABCDE.vkp\n\nPath: " + CanonicalFolder() +
+                       "\nFile too large.\n\nIt was written over in place and no longer holds the earlier backup, "
+                       "which is kept as 1234#00000ABCDE_old.vkp.",
+                   "Selected file"}}));
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), StringOf(Record(1)));
+}
+
+// A backup that is a link into another folder is saved there, and a failure
+// there names that folder.
+TEST_F(BackupTest, BackupBehindALinkIsSavedWhereItLeads)
+{
+    std::filesystem::create_directory(folder.File("kept"));
+    ASSERT_EQ(symlink(("kept/" + kBackup).c_str(), kBackup.c_str()), 0);
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    EXPECT_EQ(ReadWholeFile(folder.File("kept/" + kBackup)), StringOf(Record(1)));
+
+    int result;
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.Ok());
+        result = SaveParamBackup(kController, Record(2), notices.Sink());
+    }
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].first, "Can't write the whole record to 1234#00000ABCDE.vkp\n\nPath: " +
+                                          CanonicalFolder() + "/kept\nFile too large.");
 }
 
 }  // namespace
