@@ -42,13 +42,13 @@ bool ReadRegularFile(const std::string& name, std::string& bytes)
     if (fd < 0)
         return false;
     struct stat info;
-    bool read = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     char buffer[4096];
     ssize_t got = 0;
-    while (read && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+    while (regular && (got = read(fd, buffer, sizeof buffer)) > 0)
         bytes.append(buffer, static_cast<size_t>(got));
     close(fd);
-    return read && got == 0;
+    return regular && got == 0;
 }
 
 // Copies the backup that is about to be replaced to the previous copy's name.
