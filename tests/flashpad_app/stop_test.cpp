@@ -293,7 +293,7 @@ TEST_F(RestoreTest, ClosingWhileTheControllerFallsSilentTellsOfThePartialRecordA
     const ShownDialog& box = boxes->Shown()[1];
     EXPECT_FALSE(box.hasParent);
     EXPECT_TRUE(windowShownWithTheBox);
-    for (const std::string& part : {std::string("did not end"), std::string("partial parameter record"),
+    for (const std::string& part : {std::string("did not complete"), std::string("partial parameter record"),
                                     std::string("\"Save config(vkp)\""), std::string("Update"), backup})
         EXPECT_TRUE(box.message.Contains(wxString::FromUTF8(part))) << part << " in: " << box.message;
     EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();

@@ -242,7 +242,7 @@ TEST_F(AppTest, ClosingDuringAWriteToAControllerThatFallsSilentTellsOfThePartial
     const ShownDialog& box = answers.Shown()[0];
     EXPECT_FALSE(box.hasParent);
     EXPECT_TRUE(windowShownWithTheBox);
-    for (const char* part : {"did not end", "partial parameter record", "connect", "press Write"})
+    for (const char* part : {"did not complete", "partial parameter record", "connect", "press Write"})
         EXPECT_TRUE(box.message.Contains(part)) << part << " in: " << box.message;
     EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();
 }
