@@ -76,9 +76,9 @@ void FW_MainFrame::AwaitedWriteEnded(bool recordBytesSent)
         backup = name;
     TellUnfinishedParameterWrite(
         recordBytesSent,
-        "To write the backup to the ESC, start the FW-Updater and connect without ticking \"Save config(vkp)\": a connect "
-        "with it ticked replaces the backup. Then tick it, load the update file, press Update and answer Yes to use "
-        "the saved configuration.\n\nBackup: " +
+        "To write the backup to the ESC, start the FW-Updater and connect without ticking \"Save config(vkp)\": a "
+        "connect with it ticked replaces the backup. Then tick it, load the update file, press Update and answer Yes "
+        "to use the saved configuration.\n\nBackup: " +
         TextOfBytes(backup));
 }
 
