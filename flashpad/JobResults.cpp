@@ -63,8 +63,9 @@ void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)
     }
 }
 
-void FW_MainFrame::AwaitedWriteEnded()
+void FW_MainFrame::AwaitedWriteEnded(bool recordBytesSent)
 {
+    // The job stored its result before it ended.
     if (m_result == WriteMemoryOk)
         return;
     // The restore writes the backup that Update loaded.
@@ -74,9 +75,10 @@ void FW_MainFrame::AwaitedWriteEnded()
     if (unknown)
         backup = name;
     TellUnfinishedParameterWrite(
-        "To write the backup again, start the FW-Updater and connect without ticking \"Save config(vkp)\": a connect "
-        "with it ticked replaces the backup. Then tick it, load the update file, press Update and answer Yes to use "
-        "the saved configuration.\n\nBackup: " +
+        recordBytesSent,
+        "To write the backup to the ESC, start the FW-Updater and connect without ticking \"Save config(vkp)\": a "
+        "connect with it ticked replaces the backup. Then tick it, load the update file, press Update and answer Yes "
+        "to use the saved configuration.\n\nBackup: " +
         TextOfBytes(backup));
 }
 
@@ -96,6 +98,8 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
         return;
     if (m_cmd != 0)
         return;  // a new job was set already; this result and what it read are stale
+    if (event.GetInt() != Connecting)
+        NoteWorkerEndShown();
 
     if (const WorkerJobOutcome* outcome = WorkerJobEvent::OutcomeOf(event))
         AdoptJobOutcome(*outcome);

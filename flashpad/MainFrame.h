@@ -73,8 +73,9 @@ protected:
     void OnUpdateProcessGaugeEvent(wxCommandEvent& event);
     void OnShowErrorSerialEvent(wxCommandEvent& event);
     void OnShowWorkerStateEvent(wxCommandEvent& event);
-    // A restore that the close waited for and that did not end is told before the window goes.
-    void AwaitedWriteEnded() override;
+    // A restore that the close waited for, or whose result it came before, and that did not
+    // complete is told before the window goes.
+    void AwaitedWriteEnded(bool recordBytesSent) override;
 
     void InvalidateConnectStatus();
     void DisplayConnectSuccess();

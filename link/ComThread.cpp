@@ -265,14 +265,14 @@ int ComThread::WriteEeprom(EEConfig_tag* record)
         WholeWrite whole;
         if (!whole.Begun())
             return FailTransfer(WriteEepromFailed);
-        result = SendWriteCommandAndRecord(*record);
+        result = SendWriteCommandAndRecord(*record, whole);
     }
     if (result != ComError)
         Drain();
     return result;
 }
 
-int ComThread::SendWriteCommandAndRecord(const EEConfig_tag& record)
+int ComThread::SendWriteCommandAndRecord(const EEConfig_tag& record, WholeWrite& whole)
 {
     unsigned char buffer[kTransferBufferSize];
     memset(buffer, 0, sizeof buffer);
@@ -299,6 +299,7 @@ int ComThread::SendWriteCommandAndRecord(const EEConfig_tag& record)
     }
 
     memcpy(buffer, &record, kRecordSize);
+    whole.SendingData();
     int sent = 0;
     for (int i = 0; i < size; ++i) {
         SendByte(buffer[i]);

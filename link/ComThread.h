@@ -74,6 +74,8 @@ protected:
 #endif
 };
 
+class WholeWrite;
+
 class ComThread : public TThread {
 public:
     // `port` points into the caller's buffer, which outlives this object.
@@ -130,8 +132,9 @@ protected:
 private:
     // The record write from its command on: 'W', the controller's 'w' and
     // size, then the record padded to that size, each byte acknowledged.
-    // ComError when the size is refused (nothing of the record sent).
-    int SendWriteCommandAndRecord(const EEConfig_tag& record);
+    // ComError when the size is refused (nothing of the record sent). Tells
+    // `whole` before the first record byte goes out.
+    int SendWriteCommandAndRecord(const EEConfig_tag& record, WholeWrite& whole);
 
     bool m_transferStopped;
 };

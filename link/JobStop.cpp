@@ -34,7 +34,7 @@ bool JobStop::BeginWholeWrite()
     do {
         if (state & kRequested)
             return false;
-    } while (!m_state.compare_exchange_weak(state, state | kInWholeWrite));
+    } while (!m_state.compare_exchange_weak(state, state | kInWholeWrite | kBeganWholeWrite));
     return true;
 }
 
@@ -57,6 +57,12 @@ WholeWrite::~WholeWrite()
     tInWholeWrite = false;
     if (tJobStop)
         tJobStop->EndWholeWrite();
+}
+
+void WholeWrite::SendingData()
+{
+    if (m_begun && tJobStop)
+        tJobStop->NoteWholeWriteData();
 }
 
 bool JobBeingStopped()

@@ -14,7 +14,8 @@
 //     record, from its command on: a controller left with a record partly
 //     new and partly old is worse than a late stop). Inside it nothing of
 //     the above ends a wait; the window sees that the job is in one and does
-//     not wait for it.
+//     not wait for it. Once begun, the job keeps the mark of such a write
+//     (and of whether its data went out) for the window to tell its end.
 // Everywhere else the serial layer's time-outs hold.
 #pragma once
 
@@ -31,6 +32,16 @@ public:
     // its end; false means it is in none and will not begin one any more.
     bool InWholeWrite() const { return (m_state.load() & kInWholeWrite) != 0; }
 
+    // Any thread: the job has begun a write that must end whole, and may
+    // have ended it since. Never goes back: read after Request(), false
+    // means the job will not begin one any more.
+    bool BeganWholeWrite() const { return (m_state.load() & kBeganWholeWrite) != 0; }
+
+    // Any thread: data of such a write has gone out, not only its command
+    // and handshake; a write that then failed may have left the target
+    // partly written. Never goes back.
+    bool WholeWriteSentData() const { return (m_state.load() & kWholeWriteSentData) != 0; }
+
 private:
     friend class WholeWrite;
     // The begin of a whole write and a stop request change the same word, so
@@ -38,9 +49,12 @@ private:
     // after a begin finds the write under way.
     bool BeginWholeWrite();
     void EndWholeWrite() { m_state.fetch_and(~kInWholeWrite); }
+    void NoteWholeWriteData() { m_state.fetch_or(kWholeWriteSentData); }
 
     static constexpr unsigned kRequested = 1;
     static constexpr unsigned kInWholeWrite = 2;
+    static constexpr unsigned kBeganWholeWrite = 4;
+    static constexpr unsigned kWholeWriteSentData = 8;
     std::atomic<unsigned> m_state{0};
 };
 
@@ -80,6 +94,12 @@ public:
     WholeWrite& operator=(const WholeWrite&) = delete;
 
     bool Begun() const { return m_begun; }
+
+    // Called right before the first byte of the write's data (past its
+    // command and handshake) goes out: from here on a write that fails may
+    // leave the target partly written, and the job says so
+    // (JobStop::WholeWriteSentData).
+    void SendingData();
 
 private:
     bool m_nested;

@@ -98,6 +98,8 @@ void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
     // The job number alone does not tell once a newer connect has logged in.
     if (m_jobNumber != kJobIdle || m_jobEndsToCome > (finalEvent ? 0 : 1))
         return;
+    if (finalEvent)
+        NoteWorkerEndShown();
 
     if (const WorkerJobOutcome* outcome = WorkerJobEvent::OutcomeOf(event))
         AdoptJobOutcome(*outcome);
@@ -135,11 +137,13 @@ void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
     }
 }
 
-void Velkor_ConfigMainFrame::AwaitedWriteEnded()
+void Velkor_ConfigMainFrame::AwaitedWriteEnded(bool recordBytesSent)
 {
     // The record the window held goes with it: only the user can set it again.
+    // The job stored its result before it ended.
     if (m_jobResult != WriteEepromOk)
-        TellUnfinishedParameterWrite(wxT("Start Velkor Tunedesk again, connect the ESC, set the parameters again (or "
+        TellUnfinishedParameterWrite(recordBytesSent,
+                                     wxT("Start Velkor Tunedesk again, connect the ESC, set the parameters again (or "
                                          "load them from a file) and press Write."));
 }
 

@@ -137,8 +137,9 @@ protected:
     void OnThreadEndEvent(wxCommandEvent& event);
     void OnProcessGaugeEvent(wxCommandEvent& event);
     void OnShowErrorSerialEvent(wxCommandEvent& event);
-    // A write that the close waited for and that did not end is told before the window goes.
-    void AwaitedWriteEnded() override;
+    // A write that the close waited for, or whose result it came before, and that did not
+    // complete is told before the window goes.
+    void AwaitedWriteEnded(bool recordBytesSent) override;
 
     // --- State -------------------------------------------------------------
     // Which thread may touch each field: "both" fields are atomic; the worker

@@ -13,6 +13,8 @@ public:
 
     void RequestStop() { m_stop.Request(); }
     bool InWholeWrite() const { return m_stop.InWholeWrite(); }
+    bool BeganWholeWrite() const { return m_stop.BeganWholeWrite(); }
+    bool WholeWriteSentData() const { return m_stop.WholeWriteSentData(); }
 
 protected:
     ExitCode Entry() override
@@ -51,6 +53,7 @@ bool RThread::StartWorker()
 {
     if (!StopWorker())
         return false;
+    m_workerEndShown = false;
     return LaunchWorker();
 }
 
@@ -86,12 +89,27 @@ bool RThread::StopWorker()
 
 void RThread::WaitForWorkerEnd()
 {
-    wxThread* thread = TakeThread();
+    JoinWorker();
+}
+
+bool RThread::JoinWorker()
+{
+    auto* thread = static_cast<WorkerThread*>(TakeThread());
     if (!thread)
-        return;
-    static_cast<WorkerThread*>(thread)->RequestStop();
+        return false;
+    thread->RequestStop();
     thread->Wait();  // joins also a thread that has ended already
+    const bool sentData = thread->WholeWriteSentData();
     delete thread;
+    return sentData;
+}
+
+bool RThread::WorkerOwesWriteEnd() const
+{
+    if (m_workerEndShown)
+        return false;
+    wxCriticalSectionLocker lock(m_critSection);
+    return m_thread && static_cast<WorkerThread*>(m_thread)->BeganWholeWrite();
 }
 
 bool RThread::IsWorkerRunning() const
@@ -100,17 +118,31 @@ bool RThread::IsWorkerRunning() const
     return m_thread && m_thread->IsRunning();
 }
 
+bool RThread::WorkerInWholeWrite() const
+{
+    wxCriticalSectionLocker lock(m_critSection);
+    return m_thread && static_cast<WorkerThread*>(m_thread)->InWholeWrite();
+}
+
 void RThread::CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress)
 {
     if (CloseBegun())
         return;
-    if (StopWorker()) {
-        m_close = CloseState::Closed;
-        window.Destroy();
+    // Asked first: once asked, a worker begins no whole write any more, so
+    // what is read of it below holds until it ends.
+    if (AskWorkerToStop()) {
+        m_close = CloseState::WaitingForWrite;
+        ShowProgressOnly(window, progress);
         return;
     }
-    m_close = CloseState::WaitingForWrite;
-    ShowProgressOnly(window, progress);
+    // A whole write that has ended, or given up, while its result has not
+    // been shown yet: what is left of the job (a drain, the port's close)
+    // ends at once on the stop, so it is joined here and the write told.
+    const bool tellWrite = WorkerOwesWriteEnd();
+    if (tellWrite)
+        ShowProgressOnly(window, progress);
+    const bool sentData = JoinWorker();
+    FinishClose(window, tellWrite, sentData);
 }
 
 bool RThread::ClosingAfterWorker(wxWindow& window)
@@ -120,10 +152,15 @@ bool RThread::ClosingAfterWorker(wxWindow& window)
     // An end event of an earlier job may come while the write still runs.
     // The write's own end is told once: its box runs the event loop, in
     // which further end events may come.
-    if (m_close == CloseState::WaitingForWrite && StopWorker()) {
-        m_close = CloseState::Closed;
-        AwaitedWriteEnded();
-        window.Destroy();
-    }
+    if (m_close == CloseState::WaitingForWrite && !AskWorkerToStop())
+        FinishClose(window, true, JoinWorker());
     return true;
+}
+
+void RThread::FinishClose(wxWindow& window, bool tellWrite, bool sentData)
+{
+    m_close = CloseState::Closed;
+    if (tellWrite)
+        AwaitedWriteEnded(sentData);
+    window.Destroy();
 }

@@ -7,7 +7,8 @@
 // replacing a worker that still runs keeps the window thread only for
 // moments, whatever the line does. The exception is a worker inside a write
 // that must end whole (WholeWrite in JobStop.h): it is asked to stop but not
-// waited for, and the window waits for its end event instead.
+// waited for, and the window waits for its end event instead. How such a
+// write ended is told when the window closes before it has shown it.
 // The worker never calls the toolkit; it reports through posted events
 // (WorkerEvent.h).
 #pragma once
@@ -45,12 +46,18 @@ protected:
     // True while a worker thread object exists and its thread runs.
     bool IsWorkerRunning() const;
 
+    // True while the worker is inside a write that must end whole.
+    bool WorkerInWholeWrite() const;
+
     // The window's close: the worker is stopped and `window` destroyed. A
     // worker inside a write that must end whole is left to end it: the
     // window stays, showing the write's progress in the `progress` controls
     // and taking no input (everything else, menus included, is disabled),
-    // and goes away with the worker's end (ClosingAfterWorker). A second
-    // close does nothing more.
+    // and goes away with the worker's end (ClosingAfterWorker). A worker that
+    // has left such a write, before the window has shown how it ended
+    // (NoteWorkerEndShown), is joined at once, which its stop makes prompt,
+    // and the write's end is told before the window goes. A second close
+    // does nothing more.
     void CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress);
 
     // True once a close has begun. What the worker still reports then is
@@ -63,10 +70,18 @@ protected:
     // ended (AwaitedWriteEnded) and destroys `window`.
     bool ClosingAfterWorker(wxWindow& window);
 
-    // Runs once, on the window thread, when a close has waited for a write
-    // and the worker has ended, before the window goes: the window tells the
-    // user what to know of the write's end, in a box without parent.
-    virtual void AwaitedWriteEnded() {}
+    // For the handler of the worker's end event: the window has taken the
+    // final end event of the latest worker and shown its result, so a close
+    // from now on has nothing of that worker's write left to tell.
+    void NoteWorkerEndShown() { m_workerEndShown = true; }
+
+    // Runs once, on the window thread, when a close has waited for a write,
+    // or came before its result was shown, and the worker has ended, before
+    // the window goes: the window tells the user what to know of the write's
+    // end, in a box without parent. The window takes the write's result from
+    // what the job stored; `sentData` says whether data of the write went
+    // out (JobStop::WholeWriteSentData).
+    virtual void AwaitedWriteEnded(bool /*sentData*/) {}
 
     // Creates and runs the thread of a new worker; false when the system
     // refuses one.
@@ -80,8 +95,19 @@ private:
     };
 
     wxThread* TakeThread();
-    CloseState m_close = CloseState::Open;  // window thread only
     // Asks a worker that runs to stop; true when it is inside a write that
     // must end whole and so goes on.
     bool AskWorkerToStop();
+    // Asks the worker to stop, joins it and deletes its thread object; true
+    // when data of a whole write of its job went out.
+    bool JoinWorker();
+    // The worker has begun a whole write whose end the window has not shown.
+    bool WorkerOwesWriteEnd() const;
+    // Ends the close: tells the awaited write's end when `tellWrite`, then
+    // destroys `window`.
+    void FinishClose(wxWindow& window, bool tellWrite, bool sentData);
+
+    // Window thread only, both.
+    CloseState m_close = CloseState::Open;
+    bool m_workerEndShown = false;  // reset when a worker starts
 };

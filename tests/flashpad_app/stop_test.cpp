@@ -1,6 +1,7 @@
 // Stopping: Abort on a line that keeps talking, Quit, Exit and the close box
 // in every phase of a job, the parameter restore that ends whole before the
-// window goes (and the box when it fails), results that come after the close,
+// window goes (and the box when it fails, whenever the close comes before the
+// window has shown the failure), results that come after the close,
 // a connect that replaces one still agreeing on its rate, and stop requests
 // that outlive the job they were meant for.
 #include "case_name.h"
@@ -159,15 +160,17 @@ INSTANTIATE_TEST_SUITE_P(Phases, ClosingTest,
 // ---- the parameter restore under way ends whole ----------------------------------
 
 // Where the restore is when the window is closed: the controller has the
-// command but has not answered it yet, or the record is going out.
-enum class WriteMoment { BeforeTheAnswerToTheCommand, InTheRecord };
+// command but has not answered it yet, or the record is going out; or, for
+// a controller that does not answer, the command has gone out.
+enum class WriteMoment { BeforeTheAnswerToTheCommand, InTheRecord, AfterTheCommand };
 
 class RestoreTest : public FlashpadAppTest {
 protected:
     // Connects with "Save config(vkp)" ticked, so that the backup is saved,
     // changes the controller, then updates it with the backup restored, and
     // returns once the restore has reached `moment`: the controller holds the
-    // write command unanswered (until ReleaseHold), or 20 record bytes are out.
+    // write command unanswered (until ReleaseHold), 20 record bytes are out,
+    // or the command is.
     void StartRestore(const std::function<void(escsim::State&)>& controllerChange,
                       WriteMoment moment = WriteMoment::InTheRecord)
     {
@@ -183,12 +186,17 @@ protected:
         boxes->Answer(wxID_YES);  // restore
         Press(frame->m_buttonUpdate);
         ASSERT_TRUE(PumpUntil([&] { return Log().find("Writing config...") != std::string::npos; })) << Log();
-        const size_t received = sim->ReceivedBytes().size();
+        receivedBeforeTheWrite = sim->ReceivedBytes().size();
+        const size_t received = receivedBeforeTheWrite;
         if (moment == WriteMoment::BeforeTheAnswerToTheCommand)
             ASSERT_TRUE(PumpUntil([&] { return sim->WaitHolding(0); }));
-        else
+        else if (moment == WriteMoment::InTheRecord)
             ASSERT_TRUE(PumpUntil([&] { return sim->WaitReceived(received + 1 + 20, 0); }));  // 'W' and 20 record bytes
+        else
+            ASSERT_TRUE(PumpUntil([&] { return sim->WaitReceived(received + 1, 0); }));
     }
+
+    size_t receivedBeforeTheWrite = 0;  // what the controller had received before 'W'
 };
 
 class ClosingDuringTheRestoreTest : public RestoreTest,
@@ -263,40 +271,138 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(CloseWay::QuitAnsweredYes, CloseWay::ExitAnsweredYes, CloseWay::CloseBox)),
     RestoreCaseName);
 
-// A controller that stops acknowledging ends the restore within the write's
-// time-outs. Before the window goes, a box of its own says that the
-// controller may hold a partial record and how to write the backup again; no
-// control takes input meanwhile, also when the failed update is reported.
-TEST_F(RestoreTest, ClosingWhileTheControllerFallsSilentTellsOfThePartialRecordAndEnds)
+// ---- a restore that fails, and the close -------------------------------------
+// However late the close comes, until the window has shown the failed
+// update, a box of its own tells before the window goes that the restore did
+// not complete, whether the controller may hold a partial record or most
+// likely its record as it was, and how to write the backup again; no control
+// takes input meanwhile, and the window thread never waits on the worker.
+
+// How the restore fails: the controller falls silent after 40 record bytes,
+// or it never answers 'W'.
+enum class RestoreFailure { SilentAfterRecordBytes, WUnanswered };
+// When the window is closed: in the record, in the drain after the restore
+// gave up on a line that talks on, or once the job has ended and its end
+// event waits in the queue.
+enum class FailedRestoreMoment { InTheRecord, InTheDrainAfterIt, EndEventQueued };
+
+struct FailedRestoreClose {
+    const char* name;
+    RestoreFailure failure;
+    FailedRestoreMoment moment;
+    bool recordBytesSent;
+};
+
+void PrintTo(const FailedRestoreClose& c, std::ostream* os)
 {
-    ASSERT_NO_FATAL_FAILURE(StartRestore([](escsim::State& s) {
-        s.settings.writeAckDelayMs = 8;
-        s.settings.writeAcksBeforeSilence = 100;
-    }));
+    *os << c.name;
+}
+
+class FailedRestoreCloseTest : public RestoreTest, public ::testing::WithParamInterface<FailedRestoreClose> {};
+
+TEST_P(FailedRestoreCloseTest, TellsWhatTheControllerMayHoldAndHowToWriteTheBackupAgain)
+{
+    const FailedRestoreClose& c = GetParam();
+    const bool silent = c.failure == RestoreFailure::SilentAfterRecordBytes;
+    ASSERT_NO_FATAL_FAILURE(StartRestore(
+        [silent](escsim::State& s) {
+            // The controller stops waiting for record bytes before the
+            // program stops waiting for answers, so that it can talk again.
+            s.settings.writeByteTimeoutMs = 1000;
+            if (silent) {
+                s.settings.writeAckDelayMs = 8;
+                s.settings.writeAcksBeforeSilence = 40;
+            } else {
+                s.settings.silentOn = {escsim::kWriteEeprom};
+            }
+        },
+        silent ? WriteMoment::InTheRecord : WriteMoment::AfterTheCommand));
     const std::string backup = (std::filesystem::current_path() / BackupName()).string();
     ASSERT_EQ(ReadWholeFile(backup).size(), sizeof(EEConfig_tag));
 
-    WindowThreadProbe probe;
+    // No event is handled from here on: the job's end stays queued.
+    const size_t commandAndRecord = 1 + (silent ? 41 : 0);
+    if (c.moment != FailedRestoreMoment::InTheRecord) {
+        ASSERT_TRUE(sim->WaitReceived(receivedBeforeTheWrite + commandAndRecord, kMustHappenWithinMs));
+    }
+    if (c.moment == FailedRestoreMoment::InTheDrainAfterIt) {
+        ASSERT_TRUE(
+            WaitUntil([&] { return !frame->WorkerInWholeWrite(); }, std::chrono::milliseconds(kMustHappenWithinMs)));
+        // The drain would now take 2 s; nothing the line carries can be taken
+        // for an answer of the restore any more.
+        sim->Update([](escsim::State& s) { s.settings.talkEveryMs = 100; });
+        ASSERT_TRUE(frame->IsWorkerRunning());
+    } else if (c.moment == FailedRestoreMoment::EndEventQueued) {
+        ASSERT_TRUE(
+            WaitUntil([&] { return !frame->IsWorkerRunning(); }, std::chrono::milliseconds(kMustHappenWithinMs)));
+    }
+
     wxWeakRef<wxWindow> window(frame);
-    frame->Close();
-    EnabledInputWatch watch(Inputs(), frame->m_menubar);
     bool windowShownWithTheBox = false;
     boxes->onDialog = [&](wxDialog*) {
         windowShownWithTheBox = window && frame->IsShown();
+        if (windowShownWithTheBox)
+            ExpectShowsProgressOnly({frame->m_gaugeProgress, frame->m_textCtrlProgress}, Inputs(), frame->m_menubar);
         return -1;
     };
+    WindowThreadProbe probe;
+    frame->Close();
+    std::unique_ptr<EnabledInputWatch> watch;
+    if (window)
+        watch = std::make_unique<EnabledInputWatch>(Inputs(), frame->m_menubar);
     ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
     frame = nullptr;
     EXPECT_LT(probe.Longest(), 500ms);
 
     ASSERT_EQ(boxes->Shown().size(), 2u) << "the restore question, then the failure";
     const ShownDialog& box = boxes->Shown()[1];
+    EXPECT_EQ(box.caption, "Parameter write failed");
     EXPECT_FALSE(box.hasParent);
     EXPECT_TRUE(windowShownWithTheBox);
-    for (const std::string& part : {std::string("did not end"), std::string("partial parameter record"),
-                                    std::string("\"Save config(vkp)\""), std::string("Update"), backup})
+    const std::string told = c.recordBytesSent ? "may now hold a partial parameter record" : "most likely unchanged";
+    const std::string notTold = c.recordBytesSent ? "most likely unchanged" : "partial parameter record";
+    for (const std::string& part : {std::string("did not complete"), told, std::string("\"Save config(vkp)\""),
+                                    std::string("press Update"), std::string("answer Yes"), backup})
         EXPECT_TRUE(box.message.Contains(wxString::FromUTF8(part))) << part << " in: " << box.message;
-    EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();
+    EXPECT_FALSE(box.message.Contains(notTold)) << box.message;
+    if (watch) {
+        EXPECT_TRUE(watch->SeenEnabled().empty()) << watch->SeenEnabled().front();
+    }
+    EXPECT_EQ(sim->ReceivedBytes().size(), receivedBeforeTheWrite + commandAndRecord)
+        << "the restore ended at the first missing answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedRestoreCloseTest,
+    testing::Values(FailedRestoreClose{"SilentAfterRecordBytes_InTheRecord", RestoreFailure::SilentAfterRecordBytes,
+                                       FailedRestoreMoment::InTheRecord, true},
+                    FailedRestoreClose{"SilentAfterRecordBytes_InTheDrainAfterIt",
+                                       RestoreFailure::SilentAfterRecordBytes, FailedRestoreMoment::InTheDrainAfterIt,
+                                       true},
+                    FailedRestoreClose{"SilentAfterRecordBytes_EndEventQueued", RestoreFailure::SilentAfterRecordBytes,
+                                       FailedRestoreMoment::EndEventQueued, true},
+                    FailedRestoreClose{"WUnanswered_InTheDrainAfterIt", RestoreFailure::WUnanswered,
+                                       FailedRestoreMoment::InTheDrainAfterIt, false},
+                    FailedRestoreClose{"WUnanswered_EndEventQueued", RestoreFailure::WUnanswered,
+                                       FailedRestoreMoment::EndEventQueued, false}),
+    CaseName());
+
+// Once the window has shown that the update failed, a close is as prompt as
+// after any other job, and tells nothing more.
+TEST_F(RestoreTest, ClosingAfterTheWindowShowedAFailedRestoreIsPromptAndShowsNoBox)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRestore([](escsim::State& s) { s.settings.writeAcksBeforeSilence = 40; }));
+    ASSERT_TRUE(Settle(300, kMustHappenWithinMs));
+    ASSERT_NE(Log().find("Update failed!"), std::string::npos) << Log();
+
+    WindowThreadProbe probe;
+    const auto start = Clock::now();
+    frame->Close();
+    ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
+    frame = nullptr;
+    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_LT(probe.Longest(), 500ms);
+    EXPECT_EQ(boxes->Shown().size(), 1u) << "only the restore question";
 }
 
 // ---- results that come after the close --------------------------------------------

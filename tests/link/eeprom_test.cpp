@@ -1,3 +1,4 @@
+#include "JobStop.h"
 #include "case_name.h"
 #include "link_fixture.h"
 #include "memory_port.h"
@@ -210,6 +211,55 @@ INSTANTIATE_TEST_SUITE_P(
                       AckCase{"all_but_the_last_byte", 385, WriteEepromOk, 386},
                       AckCase{"stops_after_100_bytes", 100, WriteEepromFailed, 101},
                       AckCase{"none", 0, WriteEepromFailed, 1}),
+    CaseName());
+
+// The job keeps, for its window, whether the write began and whether bytes
+// of the record went out: only then may the controller hold a partial one.
+struct RecordBytesCase {
+    const char* name;
+    MemoryPort::Bytes answerToW;
+    int acked;  // record bytes the controller acknowledges
+    bool recordBytesSent;
+};
+
+void PrintTo(const RecordBytesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WriteEepromRecordBytesTest : public ::testing::TestWithParam<RecordBytesCase> {};
+
+TEST_P(WriteEepromRecordBytesTest, TellsTheJobWhetherTheControllerMayHoldAPartialRecord)
+{
+    int acks = 0;
+    MemoryPort port([&](const MemoryPort::Bytes& sent) -> MemoryPort::Bytes {
+        if (sent == MemoryPort::Bytes{'W'})
+            return GetParam().answerToW;
+        return acks++ < GetParam().acked ? MemoryPort::Bytes{0x06} : MemoryPort::Bytes{};
+    });
+    char name[] = "mem";
+    RecordingLink link(9600, name);
+    ASSERT_EQ(link.ComOpen(), 1);
+    EEConfig_tag record{};
+    JobStop stop;
+    {
+        JobStopScope job(stop);
+        testing::internal::CaptureStdout();
+        link.WriteEeprom(&record);
+        testing::internal::GetCapturedStdout();
+    }
+    EXPECT_TRUE(stop.BeganWholeWrite());
+    EXPECT_FALSE(stop.InWholeWrite());
+    EXPECT_EQ(stop.WholeWriteSentData(), GetParam().recordBytesSent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WriteEepromRecordBytesTest,
+    ::testing::Values(RecordBytesCase{"no_answer_to_W", {}, 0, false},
+                      RecordBytesCase{"refused_size_300", {'w', 0x2C, 0x01}, 0, false},
+                      RecordBytesCase{"silent_after_the_first_byte", {'w', 0x82, 0x01}, 0, true},
+                      RecordBytesCase{"stops_after_100_bytes", {'w', 0x82, 0x01}, 100, true},
+                      RecordBytesCase{"every_byte", {'w', 0x82, 0x01}, 386, true}),
     CaseName());
 
 // Without a window to move a gauge, the link's own progress report is a

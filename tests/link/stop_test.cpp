@@ -241,6 +241,7 @@ TEST_P(RecordWriteStopTest, LeavesTheWriteToItsEnd)
     ASSERT_EQ(result.wait_for(30s), std::future_status::ready);
     EXPECT_EQ(result.get(), WriteEepromOk);
     EXPECT_FALSE(stop.InWholeWrite());
+    EXPECT_TRUE(stop.BeganWholeWrite());
     const escsim::State controller = sim->Snapshot();
     EXPECT_EQ(controller.eepromWrites, 1);
     EXPECT_EQ(StringOf(controller.eeprom), StringOf(record));
@@ -278,6 +279,7 @@ TEST_F(SimLinkTest, AStopBeforeTheWriteCommandSendsNothing)
     stop.Request();
     EXPECT_FALSE(stop.InWholeWrite());
     ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+    EXPECT_FALSE(stop.BeganWholeWrite()) << "no write begins after a stop";
     EXPECT_LT(SecondsSince(asked), 0.5);
     EXPECT_EQ(result.get(), WriteEepromFailed);
     EXPECT_EQ(link->progress, std::vector<int>{0});
@@ -330,6 +332,8 @@ TEST_P(StoppedWriteHandshakeTest, EndsTheWriteAsWithoutAStop)
     const auto endedAt = Clock::now();
     EXPECT_EQ(result.get(), GetParam().result);
     EXPECT_FALSE(stop.InWholeWrite());
+    EXPECT_TRUE(stop.BeganWholeWrite());
+    EXPECT_FALSE(stop.WholeWriteSentData());
     const auto received = sim->Received();
     ASSERT_FALSE(received.empty());
     EXPECT_GE(std::chrono::duration<double>(endedAt - received.front().time).count(), GetParam().atLeastSec);

@@ -144,6 +144,7 @@ public:
     using Velkor_ConfigMainFrame::m_typeText;
 
     using RThread::IsWorkerRunning;
+    using RThread::WorkerInWholeWrite;
     using Velkor_ConfigMainFrame::OnMenuAbout;
     using Velkor_ConfigMainFrame::OnMenuConnection;
     using Velkor_ConfigMainFrame::OnMenuExitClicked;

@@ -1,6 +1,7 @@
 // Stopping: Abort on a line that keeps talking, Exit and the close box in
 // every phase of a job, the parameter write that ends whole before the window
-// goes (and the box when it fails), results that come after the close, a
+// goes (and the box when it fails, whenever the close comes before the window
+// has shown the failure), results that come after the close, a
 // Reconnect that replaces a connect still reading the controller, and Read
 // and Write refused meanwhile.
 #include "case_name.h"
@@ -206,45 +207,165 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(info.param) == CloseWay::ExitAnsweredYes ? "_Exit" : "_CloseBox");
     });
 
-// A controller that stops acknowledging still ends the write, and the window
-// with it, within the write's time-outs. Before the window goes, a box of its
-// own says that the controller may hold a partial record and what to do; no
-// control takes input meanwhile.
-TEST_F(AppTest, ClosingDuringAWriteToAControllerThatFallsSilentTellsOfThePartialRecordAndEnds)
+// ---- a write that fails, and the close ----------------------------------------
+// However late the close comes, until the window has shown the write's
+// result, a box of its own tells before the window goes that the write did
+// not complete, and whether the controller may hold a partial record or most
+// likely its record as it was; no control takes input meanwhile, and the
+// window thread never waits on the worker.
+
+// How the write fails: the controller falls silent after 40 record bytes, it
+// never answers 'W', or it asks for a record size that is refused.
+enum class WriteFailure { SilentAfterRecordBytes, WUnanswered, RefusedSize };
+// When the window is closed: inside the write (in the record, or before the
+// answer to 'W'), in the drain after the write gave up on a line that talks
+// on, or once the job has ended and its end event waits in the queue.
+enum class FailedWriteMoment { InTheWrite, InTheDrainAfterIt, EndEventQueued };
+
+struct FailedWriteClose {
+    const char* name;
+    WriteFailure failure;
+    FailedWriteMoment moment;
+    bool recordBytesSent;
+};
+
+void PrintTo(const FailedWriteClose& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedWriteCloseTest : public AppTest, public ::testing::WithParamInterface<FailedWriteClose> {
+protected:
+    // Connects, then starts a write that fails this way and returns when it
+    // has reached `moment`; `received` is what the controller had before 'W'.
+    void StartFailingWrite(WriteFailure failure, FailedWriteMoment moment, size_t& received)
+    {
+        StartController();
+        OpenWindow();
+        ConnectOk();
+        sim->Update([failure](escsim::State& s) {
+            // The controller stops waiting for record bytes before the
+            // program stops waiting for answers, so that it can talk again.
+            s.settings.writeByteTimeoutMs = 1000;
+            if (failure == WriteFailure::SilentAfterRecordBytes) {
+                s.settings.writeAckDelayMs = 8;
+                s.settings.writeAcksBeforeSilence = 40;
+            } else if (failure == WriteFailure::WUnanswered) {
+                s.settings.silentOn = {escsim::kWriteEeprom};
+            } else {
+                s.settings.eepromSize = 300;
+            }
+        });
+        const bool holdTheHandshake = failure == WriteFailure::RefusedSize && moment == FailedWriteMoment::InTheWrite;
+        if (holdTheHandshake)
+            HoldAt(escsim::kWriteEeprom);
+        received = sim->ReceivedBytes().size();
+        Click(frame->m_buttonWrite);
+
+        // No event is handled from here on: the write's end stays queued.
+        if (holdTheHandshake)
+            ASSERT_TRUE(sim->WaitHolding(kMustHappenWithinMs));
+        else if (failure == WriteFailure::SilentAfterRecordBytes && moment == FailedWriteMoment::InTheWrite)
+            ASSERT_TRUE(sim->WaitReceived(received + 1 + 20, kMustHappenWithinMs));  // 'W' and 20 record bytes
+        else if (failure == WriteFailure::SilentAfterRecordBytes)
+            ASSERT_TRUE(sim->WaitReceived(received + 1 + 41, kMustHappenWithinMs));
+        else
+            ASSERT_TRUE(sim->WaitForByte(escsim::kWriteEeprom, 1, kMustHappenWithinMs));
+
+        if (moment == FailedWriteMoment::InTheDrainAfterIt) {
+            ASSERT_TRUE(WaitUntil([&] { return !frame->WorkerInWholeWrite(); },
+                                  std::chrono::milliseconds(kMustHappenWithinMs)));
+            // The drain would now take 2 s; nothing the line carries can be
+            // taken for an answer of the write any more.
+            sim->Update([](escsim::State& s) { s.settings.talkEveryMs = 100; });
+            ASSERT_TRUE(frame->IsWorkerRunning());
+        } else if (moment == FailedWriteMoment::EndEventQueued) {
+            ASSERT_TRUE(WaitUntil([&] { return !frame->IsWorkerRunning(); },
+                                  std::chrono::milliseconds(kMustHappenWithinMs)));
+        }
+    }
+};
+
+TEST_P(FailedWriteCloseTest, TellsWhatTheControllerMayHoldBeforeTheWindowGoes)
+{
+    const FailedWriteClose& c = GetParam();
+    size_t received = 0;
+    ASSERT_NO_FATAL_FAILURE(StartFailingWrite(c.failure, c.moment, received));
+
+    bool windowShownWithTheBox = false;
+    answers.onDialog = [&](wxDialog*) {
+        windowShownWithTheBox = !Closed() && frame->IsShown();
+        if (windowShownWithTheBox)
+            ExpectShowsProgressOnly({frame->m_gaugeProgress}, Inputs(), frame->m_menubar);
+        return -1;
+    };
+    WindowThreadProbe probe;
+    frame->Close();
+    std::unique_ptr<EnabledInputWatch> watch;
+    if (!Closed())
+        watch = std::make_unique<EnabledInputWatch>(Inputs(), frame->m_menubar);
+    Release();
+    ASSERT_TRUE(PumpUntil([&] { return Closed(); }));
+    EXPECT_LT(probe.Longest(), 500ms);
+
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    const ShownDialog& box = answers.Shown()[0];
+    EXPECT_EQ(box.caption, "Parameter write failed");
+    EXPECT_FALSE(box.hasParent);
+    EXPECT_TRUE(windowShownWithTheBox);
+    const char* const told = c.recordBytesSent ? "may now hold a partial parameter record" : "most likely unchanged";
+    const char* const notTold = c.recordBytesSent ? "most likely unchanged" : "partial parameter record";
+    for (const char* part : {"did not complete", told, "connect", "set the parameters again", "press Write"})
+        EXPECT_TRUE(box.message.Contains(part)) << part << " in: " << box.message;
+    EXPECT_FALSE(box.message.Contains(notTold)) << box.message;
+    if (watch) {
+        EXPECT_TRUE(watch->SeenEnabled().empty()) << watch->SeenEnabled().front();
+    }
+    if (c.failure == WriteFailure::SilentAfterRecordBytes) {
+        EXPECT_EQ(sim->ReceivedBytes().size(), received + 1 + 41) << "the write ended at the first missing answer";
+    } else {
+        EXPECT_EQ(sim->ReceivedBytes().size(), received + 1) << "'W' only";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedWriteCloseTest,
+    testing::Values(
+        FailedWriteClose{"SilentAfterRecordBytes_InTheRecord", WriteFailure::SilentAfterRecordBytes,
+                         FailedWriteMoment::InTheWrite, true},
+        FailedWriteClose{"SilentAfterRecordBytes_InTheDrainAfterIt", WriteFailure::SilentAfterRecordBytes,
+                         FailedWriteMoment::InTheDrainAfterIt, true},
+        FailedWriteClose{"SilentAfterRecordBytes_EndEventQueued", WriteFailure::SilentAfterRecordBytes,
+                         FailedWriteMoment::EndEventQueued, true},
+        FailedWriteClose{"WUnanswered_BeforeTheAnswer", WriteFailure::WUnanswered, FailedWriteMoment::InTheWrite,
+                         false},
+        FailedWriteClose{"WUnanswered_InTheDrainAfterIt", WriteFailure::WUnanswered,
+                         FailedWriteMoment::InTheDrainAfterIt, false},
+        FailedWriteClose{"RefusedSize_InTheHandshake", WriteFailure::RefusedSize, FailedWriteMoment::InTheWrite,
+                         false},
+        FailedWriteClose{"RefusedSize_EndEventQueued", WriteFailure::RefusedSize, FailedWriteMoment::EndEventQueued,
+                         false}),
+    CaseName());
+
+// Once the window has shown that the write failed, a close is as prompt as
+// after any other job, and tells nothing more.
+TEST_F(AppTest, ClosingAfterTheWindowShowedAFailedWriteIsPromptAndShowsNoBox)
 {
     StartController();
     OpenWindow();
     ConnectOk();
-    // The controller acknowledges 40 bytes, then takes the rest in silence.
-    sim->Update([](escsim::State& s) {
-        s.settings.writeAckDelayMs = 8;
-        s.settings.writeAcksBeforeSilence = 40;
-    });
-    const size_t received = sim->ReceivedBytes().size();
+    sim->Update([](escsim::State& s) { s.settings.writeAcksBeforeSilence = 40; });
     Click(frame->m_buttonWrite);
-    ASSERT_TRUE(sim->WaitReceived(received + 1 + 20, kMustHappenWithinMs));
+    ASSERT_TRUE(WaitForState("Write Failed! Connect again!!\n")) << State();
+    ASSERT_TRUE(PumpUntil([&] { return !frame->IsWorkerRunning(); }));
+
     WindowThreadProbe probe;
     const auto start = Clock::now();
     frame->Close();
-    EnabledInputWatch watch(Inputs(), frame->m_menubar);
-    bool windowShownWithTheBox = false;
-    answers.onDialog = [&](wxDialog*) {
-        windowShownWithTheBox = !Closed() && frame->IsShown();
-        return -1;
-    };
-
     ASSERT_TRUE(PumpUntil([&] { return Closed(); }));
-    EXPECT_LT(SecondsSince(start), 5.0);
+    EXPECT_LT(SecondsSince(start), 1.0);
     EXPECT_LT(probe.Longest(), 500ms);
-    EXPECT_EQ(sim->ReceivedBytes().size(), received + 1 + 41) << "the write ended at the first missing answer";
-
-    ASSERT_EQ(answers.Shown().size(), 1u);
-    const ShownDialog& box = answers.Shown()[0];
-    EXPECT_FALSE(box.hasParent);
-    EXPECT_TRUE(windowShownWithTheBox);
-    for (const char* part : {"did not end", "partial parameter record", "connect", "press Write"})
-        EXPECT_TRUE(box.message.Contains(part)) << part << " in: " << box.message;
-    EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();
+    EXPECT_TRUE(NoneShown(answers));
 }
 
 // ---- results that come after the close --------------------------------------------

@@ -157,8 +157,8 @@ TEST_F(TunedeskProgram, ExitDuringTheWriteEndsRightAfterTheWholeRecord)
 }
 
 // Exit answered Yes while the record goes to a controller that then falls
-// silent: before the program ends, a box says that the write did not end,
-// and the program ends once it is answered.
+// silent: before the program ends, a box says that the write did not
+// complete, and the program ends once it is answered.
 TEST_F(TunedeskProgram, ExitDuringAWriteThatFailsTellsItBeforeTheEnd)
 {
     ASSERT_NO_FATAL_FAILURE(Connect());
@@ -171,6 +171,45 @@ TEST_F(TunedeskProgram, ExitDuringAWriteThatFailsTellsItBeforeTheEnd)
     ASSERT_TRUE(sim.WaitReceived(received + 1 + 20, 30000)) << "Write was not reached";  // 'W' and 20 bytes
 
     ASSERT_NO_FATAL_FAILURE(Exit());
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s)) << "no box";
+    EXPECT_EQ(tunedesk->WaitForExit(500ms), -1) << "the program ended before the box was answered";
+    keyboard->Press("Return");
+    ASSERT_EQ(tunedesk->WaitForExit(20s), 0);
+
+    EXPECT_EQ(sim.Snapshot().eepromWrites, 0);
+    const std::string errors = ReadWholeFile(folder.File("err.txt"));
+    EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
+}
+
+// Exit answered Yes after the write to a controller that fell silent has
+// given up, while the program drains a line that talks on: the box still
+// comes before the program ends.
+TEST_F(TunedeskProgram, ExitAfterAWriteGaveUpOnATalkingLineTellsItBeforeTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    sim.Update([](escsim::State& s) {
+        s.settings.writeAcksBeforeSilence = 40;
+        // The controller waits for the next record byte a little longer than
+        // the program waits for its answer (2 s), then talks again.
+        s.settings.writeByteTimeoutMs = 2250;
+    });
+    const size_t received = sim.ReceivedBytes().size();
+    PressWrite();
+    ASSERT_TRUE(sim.WaitReceived(received + 1 + 41, 30000)) << "Write was not reached";  // 'W' and 41 bytes
+    const auto lastRecordByteAt = sim.Received()[received + 41].time;
+    sim.Update([](escsim::State& s) { s.settings.talkEveryMs = 100; });
+
+    // Asked while the write waits for its answer, answered once it has given
+    // up and drains the line, which then takes 2 s.
+    keyboard->Press("q", XKeyboard::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+    std::this_thread::sleep_until(lastRecordByteAt + 2400ms);
+    keyboard->Press("Return");
+    // Should the program have taken the talk for answers, the write gives up
+    // once the line falls silent.
+    std::this_thread::sleep_until(lastRecordByteAt + 4500ms);
+    sim.Update([](escsim::State& s) { s.settings.talkEveryMs = 0; });
+
     ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s)) << "no box";
     EXPECT_EQ(tunedesk->WaitForExit(500ms), -1) << "the program ended before the box was answered";
     keyboard->Press("Return");
