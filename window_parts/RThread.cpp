@@ -135,12 +135,19 @@ void RThread::CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& p
         ShowProgressOnly(window, progress);
         return;
     }
-    // A whole write that has ended, or given up, while its result has not
-    // been shown yet: what is left of the job (a drain, the port's close)
-    // ends at once on the stop, so it is joined here and the write told.
+    // A whole write that has ended, or given up, while the window has not
+    // shown its result yet. A worker that still runs (draining the line,
+    // closing the port) posts its end event after this, and the close ends
+    // there, so the window thread never waits for it here; one that has
+    // ended is joined at once.
     const bool tellWrite = WorkerOwesWriteEnd();
-    if (tellWrite)
+    if (tellWrite) {
         ShowProgressOnly(window, progress);
+        if (IsWorkerRunning()) {
+            m_close = CloseState::WaitingForWrite;
+            return;
+        }
+    }
     const bool sentData = JoinWorker();
     FinishClose(window, tellWrite, sentData);
 }

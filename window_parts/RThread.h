@@ -53,11 +53,11 @@ protected:
     // worker inside a write that must end whole is left to end it: the
     // window stays, showing the write's progress in the `progress` controls
     // and taking no input (everything else, menus included, is disabled),
-    // and goes away with the worker's end (ClosingAfterWorker). A worker that
-    // has left such a write, before the window has shown how it ended
-    // (NoteWorkerEndShown), is joined at once, which its stop makes prompt,
-    // and the write's end is told before the window goes. A second close
-    // does nothing more.
+    // and goes away with the worker's end (ClosingAfterWorker). So does a
+    // worker that has left such a write and still runs, before the window
+    // has shown how the write ended (NoteWorkerEndShown); one that has ended
+    // is joined at once. Either way the write's end is told before the
+    // window goes. A second close does nothing more.
     void CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress);
 
     // True once a close has begun. What the worker still reports then is
