@@ -196,6 +196,11 @@ const NoPortCase kNoPortFiles[] = {
     {"PlaceholderWrittenByOk", true, "no valid COM-Port"},
 };
 
+void PrintTo(const NoPortCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class NoPortFileTest : public ::testing::TestWithParam<NoPortCase> {};
 
 TEST_P(NoPortFileTest, OpensNothingAndSaysThatNoPortIsChosen)

@@ -159,8 +159,9 @@ TEST_F(FileSaveTest, AFileNotTheUsersAloneIsWrittenInPlace)
         WriteWholeFile(path, "earlier");
         ASSERT_EQ(chown(path.c_str(), c.owner, group), 0);
         chmod(path.c_str(), c.mode);
-        if (c.secondLink)
+        if (c.secondLink) {
             ASSERT_EQ(link(path.c_str(), otherName.c_str()), 0);
+        }
         struct stat before {};
         ASSERT_EQ(stat(path.c_str(), &before), 0);
 
@@ -177,8 +178,9 @@ TEST_F(FileSaveTest, AFileNotTheUsersAloneIsWrittenInPlace)
         EXPECT_EQ(after.st_gid, group);
         EXPECT_EQ(after.st_mode & 07777, c.mode);
         EXPECT_EQ(ReadWholeFile(path), Expected(ConfigFileFormat::Raw));
-        if (c.secondLink)
+        if (c.secondLink) {
             EXPECT_TRUE(std::filesystem::equivalent(path, otherName));
+        }
         std::filesystem::remove(path);
         std::filesystem::remove(otherName);
     }
@@ -279,8 +281,9 @@ TEST_F(FileSaveTest, AFullDiskIsReportedWithWhatBecameOfTheEarlierFile)
         SCOPED_TRACE(c.name);
         const std::string path = folder.File(c.name);
         WriteWholeFile(path, "earlier");
-        if (c.secondName)
+        if (c.secondName) {
             ASSERT_EQ(link(path.c_str(), folder.File("other name").c_str()), 0);
+        }
         ChooseFileNext(path);
         {
             FileSizeLimit limit(200);
@@ -294,8 +297,9 @@ TEST_F(FileSaveTest, AFullDiskIsReportedWithWhatBecameOfTheEarlierFile)
         EXPECT_EQ(boxes[0].message,
                   wxString::FromUTF8("Can't write " + path + ": " + std::strerror(EFBIG) + ".\n" + c.outcome));
         EXPECT_TRUE(boxes[0].style & wxICON_ERROR);
-        if (c.content)
+        if (c.content) {
             EXPECT_EQ(ReadWholeFile(path), c.content);
+        }
         answers.Clear();
     }
 }
