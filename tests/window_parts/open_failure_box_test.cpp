@@ -12,6 +12,7 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
+#include <cctype>
 #include <climits>
 #include <string>
 #include <vector>
