@@ -32,9 +32,8 @@ void FW_MainFrame::OnShowErrorSerialEvent(wxCommandEvent& event)
     if (CloseBegun())
         return;
     // The event carries the port the worker tried and why it did not open.
-    wxMessageBox(WithOpenFailureLines("Interface could not be opend!\nplease click Config to manage the Connection",
-                                      event.GetString()),
-                 "Error opening interface", wxOK | wxICON_INFORMATION, this);
+    ShowOpenFailureBox(this, "Interface could not be opend!\nplease click Config to manage the Connection",
+                       event.GetString());
 }
 
 void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)

@@ -7,7 +7,9 @@
 #include <string>
 
 extern const char kCommCfgFileName[];  // "comm.cfg"
-extern const char kNoValidPort[];      // "no valid COM-Port", shown and used when there is no file
+// "no valid COM-Port": what the dialog shows and a job gets when the file
+// names no port. It names none itself: a job opens nothing for it.
+extern const char kNoValidPort[];
 
 // The longest port name in bytes: a name is a device path (a stable
 // /dev/serial/by-id/ name runs past 100 bytes), and the system opens no
@@ -17,7 +19,7 @@ constexpr std::size_t kPortNameMax = PATH_MAX - 1;
 // The first line of the file as the dialog shows it and every job opens it:
 // its bytes as they are (a line end stays), or kNoValidPort when the file is
 // missing or empty, or when the line is longer than kPortNameMax without its
-// line end (no job opens a part of a name).
+// line end (no job opens a part of a name, nor anything for kNoValidPort).
 std::string ReadPortName();
 
 // Whether OK may write `name`: at most kPortNameMax bytes.

@@ -36,6 +36,8 @@ std::string OpenFailureLines(const SerOpenFailure& failure)
 {
     if (failure.reason.empty())
         return "";
+    if (failure.noPortChosen)
+        return "No port has been chosen yet.\nChoose one under Config > Connection.";
     std::string lines = "Port: " + Visible(failure.port);
     if (!failure.device.empty())
         lines += " (" + Visible(failure.device) + ")";

@@ -1,5 +1,6 @@
 #include "ser_posix.h"
 
+#include "CommCfg.h"
 #include "JobStop.h"
 #include "LinkVariant.h"
 #include "PortPermission.h"
@@ -229,6 +230,14 @@ int OpenFailed(const char* port, const std::string& device, const std::string& r
     return -1;
 }
 
+// Records that `port` is the placeholder that names no port.
+int NoPortChosen(const char* port)
+{
+    OpenFailed(port, "", "no port has been chosen yet");
+    tLastOpenFailure.noPortChosen = true;
+    return -1;
+}
+
 }  // namespace
 
 const SerOpenFailure& ser_last_open_failure()
@@ -245,6 +254,13 @@ int ser_open(const char* port, long baud, SerPort* record)
 {
     ser_forget_open_failure();
     *record = kSerPortClosed;
+    // What a "comm.cfg" that names no port gives: nothing to open, not even
+    // a file of that name in the working folder.
+    if (strcmp(port, kNoValidPort) == 0) {
+        SayOpenSendError("%s: ser_open(): no port has been chosen yet: choose one under Config > Connection\n",
+                         progname);
+        return NoPortChosen(port);
+    }
     if (strncmp(port, "net:", 4) == 0) {
         SayOpenSendError("%s: ser_open(): network connects are currently notimplemented for Win32 environments\n",
                          progname);

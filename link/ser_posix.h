@@ -5,10 +5,11 @@
 // The link reaches every operation through the table `serdev`, so tests can
 // put an in-memory port in its place.
 //
-// Results: a port that cannot be opened or set up gives -1 from ser_open. A
-// port that breaks while in use (read or write error) prints its message,
-// closes the port and fails the operation like a time-out (-1); so does use of
-// a port that is not open. An unknown rate ends the process (exit status 1).
+// Results: a port that cannot be opened or set up gives -1 from ser_open, and
+// so does the placeholder of a "comm.cfg" that names no port (CommCfg.h),
+// for which it opens nothing. A port that breaks while in use (read or write
+// error) prints its message, closes the port and fails the operation like a
+// time-out (-1); so does use of a port that is not open. An unknown rate ends the process (exit status 1).
 //
 // Closing: ser_close lets the line carry what is still queued (on a real
 // adapter close waits for it); a port closed after a failure drops it first.
@@ -62,6 +63,7 @@ struct SerOpenFailure {
     std::string device;  // the path the serial device map gave a COM name; "" for other names
     std::string reason;  // the system's text, or why the name opens nothing
     std::string advice;  // for a refused permission: the owning group and how to join it; else ""
+    bool noPortChosen = false;  // the name was the placeholder that names no port: nothing was opened
 };
 const SerOpenFailure& ser_last_open_failure();
 // Empties it (before an open through a substituted table, which never fills it).

@@ -8,8 +8,6 @@
 #include "FirmwareVersion.h"
 #include "OpenFailureBox.h"
 
-#include <wx/msgdlg.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -195,7 +193,5 @@ void Velkor_ConfigMainFrame::OnShowErrorSerialEvent(wxCommandEvent& event)
     if (CloseBegun())
         return;
     // The event carries the port the worker tried and why it did not open.
-    wxMessageBox(WithOpenFailureLines(wxT("Interface could not be opend!\n please Check comm-settings!"),
-                                      event.GetString()),
-                 wxT("Error opening interface"), wxOK | wxICON_INFORMATION, this);
+    ShowOpenFailureBox(this, wxT("Interface could not be opend!\n please Check comm-settings!"), event.GetString());
 }

@@ -4,6 +4,8 @@
 #include "app_fixture.h"
 #include "by_id_path.h"
 #include "connection_dialog_use.h"
+#include "no_port_file.h"
+#include "open_watch.h"
 #include "record_bytes.h"
 #include "file_size_limit.h"
 #include "port_trouble.h"
@@ -341,20 +343,31 @@ TEST_F(FlashpadAppTest, ControllerWithoutFirmware)
     EXPECT_EQ(Count(sim->ReceivedBytes(), 'R'), 0);
 }
 
-TEST_F(FlashpadAppTest, PortThatDoesNotOpen)
+class NoPortChosen : public FlashpadAppTest, public testing::WithParamInterface<NoPortFileCase> {};
+
+// A first start, and port files like it: the connect opens nothing, and the
+// box says that no port is chosen and where to choose one.
+TEST_P(NoPortChosen, ConnectOpensNothingAndSaysWhereToChooseAPort)
 {
-    OpenWindow();  // no "comm.cfg": the job opens "no valid COM-Port"
+    OpenWatch placeholder(folder->File("no valid COM-Port"));
+    ASSERT_TRUE(placeholder.Ok());
+    OpenWindow();
+    ASSERT_TRUE(LeaveNoPortFile(GetParam().file, folder->Path(), frame));
     ConnectAndSettle();
 
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].message, "Interface could not be opend!\nplease click Config to manage the Connection\n\n"
-                                         "Port: no valid COM-Port\nReason: No such file or directory");
+    EXPECT_EQ(boxes->Shown()[0].message,
+              std::string("Interface could not be opend!\nplease click Config to manage the Connection\n\n") +
+                  kNoPortChosenLines);
     EXPECT_EQ(boxes->Shown()[0].caption, "Error opening interface");
+    EXPECT_FALSE(placeholder.Opened());
     EXPECT_EQ(Log(), "Connection Failed!!!!\nPlease check connections an Retry!\n");
     EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
     EXPECT_EQ(frame->m_result.load(), LoginFailed);
 }
+
+INSTANTIATE_TEST_SUITE_P(PortFiles, NoPortChosen, testing::ValuesIn(kNoPortFiles), CaseName());
 
 class OpenFailureBox : public FlashpadAppTest, public testing::WithParamInterface<PortTroubleCase> {};
 

@@ -1,6 +1,10 @@
+#include "CommCfg.h"
+#include "OpenFailureLines.h"
 #include "case_name.h"
 #include "link_fixture.h"
 #include "memory_port.h"
+#include "open_watch.h"
+#include "temp_folder.h"
 
 #include <cstring>
 
@@ -176,3 +180,51 @@ TEST(ComOpenTest, ZeroRateOpensNothing)
     EXPECT_EQ(link.m_port, kSerPortClosed);
     EXPECT_EQ(link.ComClose(), 0);
 }
+
+// Port files that name no port: a job takes the placeholder from them and
+// opens nothing, not even a file of that name in the working folder.
+struct NoPortCase {
+    const char* name;
+    bool exists;
+    std::string content;
+};
+
+const NoPortCase kNoPortFiles[] = {
+    {"NoFile", false, ""},
+    {"EmptyFile", true, ""},
+    {"FirstLineTooLong", true, std::string(kPortNameMax + 1, 'p') + "\nCOM7"},
+    {"PlaceholderWrittenByOk", true, "no valid COM-Port"},
+};
+
+void PrintTo(const NoPortCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NoPortFileTest : public ::testing::TestWithParam<NoPortCase> {};
+
+TEST_P(NoPortFileTest, OpensNothingAndSaysThatNoPortIsChosen)
+{
+    TempWorkingFolder folder;
+    if (GetParam().exists)
+        WriteWholeFile(folder.File("comm.cfg"), GetParam().content);
+    OpenWatch placeholder(folder.File(kNoValidPort));
+    ASSERT_TRUE(placeholder.Ok());
+
+    std::string portName = ReadPortName();
+    ASSERT_EQ(portName, kNoValidPort);
+    ComThread link(9600, portName.data());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(link.ComOpen(), -1);
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(link.m_port, kSerPortClosed);
+    link.ComClose();
+
+    EXPECT_FALSE(placeholder.Opened());
+    EXPECT_EQ(OpenFailureLines(ser_last_open_failure()),
+              "No port has been chosen yet.\nChoose one under Config > Connection.");
+    EXPECT_EQ(console, kFlashpadLink ? "" : "ser_posix: ser_open(): no port has been chosen yet: "
+                                            "choose one under Config > Connection\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(PortFiles, NoPortFileTest, ::testing::ValuesIn(kNoPortFiles), CaseName());

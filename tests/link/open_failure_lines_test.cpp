@@ -28,6 +28,9 @@ TEST(OpenFailureLines, NameThePortItsDeviceTheReasonAndTheFix)
         {"a refused permission",
          {"COM7", "/dev/ttyUSB6", "Permission denied", "the device belongs to group \"dialout\": join it"},
          "Port: COM7 (/dev/ttyUSB6)\nReason: Permission denied\nThe device belongs to group \"dialout\": join it."},
+        {"a name that names no port, without a port line",
+         {"no valid COM-Port", "", "no port has been chosen yet", "", true},
+         "No port has been chosen yet.\nChoose one under Config > Connection."},
         {"nothing recorded", {}, ""},
     };
     for (const LinesCase& c : cases) {

@@ -95,8 +95,6 @@ TEST(SerialOpenTest, OtherNamesOpenAsTheyStand)
         std::string reason;  // of the failure kept for the window's box
     };
     const Case cases[] = {
-        {"no valid COM-Port", "ser_posix: ser_open(): can't open device \"no valid COM-Port\": No such file or directory\n",
-         "No such file or directory"},
         {"NET:host", "ser_posix: ser_open(): can't open device \"NET:host\": No such file or directory\n",
          "No such file or directory"},
         {"net:host", "ser_posix: ser_open(): network connects are currently notimplemented for Win32 environments\n",

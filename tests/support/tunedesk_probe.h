@@ -138,6 +138,7 @@ public:
     using Velkor_ConfigMainFrame::m_gaugePercent;
     using Velkor_ConfigMainFrame::m_hwHeader;
     using Velkor_ConfigMainFrame::m_jobNumber;
+    using Velkor_ConfigMainFrame::m_jobResult;
     using Velkor_ConfigMainFrame::m_logo;
     using Velkor_ConfigMainFrame::m_modeIndex;
     using Velkor_ConfigMainFrame::m_presets;

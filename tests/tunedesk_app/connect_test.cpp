@@ -5,6 +5,8 @@
 #include "by_id_path.h"
 #include "case_name.h"
 #include "connection_dialog_use.h"
+#include "no_port_file.h"
+#include "open_watch.h"
 #include "port_trouble.h"
 #include "unprivileged_user.h"
 
@@ -78,29 +80,44 @@ TEST_F(AppTest, FirmwareOfAnotherControllerShowsNoValidSerialNumber)
     EXPECT_EQ(Text(frame->m_textCtrlFwVersion), "1.03300");
 }
 
-TEST_F(AppTest, ConnectWithoutPortFileReportsThePortThenFails)
+class NoPortChosen : public AppTest, public testing::WithParamInterface<NoPortFileCase> {};
+
+// A first start, and port files like it: the connect opens nothing, and the
+// box and the console line say that no port is chosen and where to choose one.
+TEST_P(NoPortChosen, ConnectOpensNothingAndSaysWhereToChooseAPort)
 {
     StartController(escsim::DefaultState(), /*writeCommCfg=*/false);
+    OpenWatch placeholder(folder.File("no valid COM-Port"));
+    ASSERT_TRUE(placeholder.Ok());
     OpenWindow();
+    ASSERT_TRUE(LeaveNoPortFile(GetParam().file, folder.Path(), frame));
 
+    testing::internal::CaptureStderr();
     Click(frame->m_buttonConnect);
-    ASSERT_TRUE(WaitForState(kConnectFailed)) << State();
+    const bool failed = WaitForState(kConnectFailed);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ser_posix: ser_open(): no port has been chosen yet: choose one under Config > Connection\n");
+    ASSERT_TRUE(failed) << State();
 
     ASSERT_EQ(answers.Shown().size(), 1u);
     const ShownDialog& box = answers.Shown()[0];
-    EXPECT_EQ(box.message, "Interface could not be opend!\n please Check comm-settings!\n\n"
-                           "Port: no valid COM-Port\nReason: No such file or directory");
+    EXPECT_EQ(box.message, std::string("Interface could not be opend!\n please Check comm-settings!\n\n") +
+                               kNoPortChosenLines);
     EXPECT_EQ(box.caption, "Error opening interface");
     EXPECT_TRUE(box.style & wxICON_INFORMATION);
     EXPECT_TRUE(box.hasParent);
+    EXPECT_FALSE(placeholder.Opened());
 
     EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kFailedRed);
     EXPECT_EQ(frame->m_textCtrlConnection->GetBackgroundColour(), kFailedRed);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
     EXPECT_FALSE(frame->m_panelGeneral->IsEnabled());
     EXPECT_EQ(frame->m_baudRate, 9600u);
+    EXPECT_EQ(frame->m_jobResult, LoginFailed);
     EXPECT_TRUE(sim->ReceivedBytes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(PortFiles, NoPortChosen, testing::ValuesIn(kNoPortFiles), CaseName());
 
 // The stable name of a USB serial adapter, typed into Config > Connection,
 // is written, shown and opened whole by every job.
