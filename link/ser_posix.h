@@ -9,7 +9,8 @@
 // so does the placeholder of a "comm.cfg" that names no port (CommCfg.h),
 // for which it opens nothing. A port that breaks while in use (read or write
 // error) prints its message, closes the port and fails the operation like a
-// time-out (-1); so does use of a port that is not open. An unknown rate ends the process (exit status 1).
+// time-out (-1); so does use of a port that is not open. An unknown rate ends
+// the process (exit status 1).
 //
 // Closing: ser_close lets the line carry what is still queued (on a real
 // adapter close waits for it); a port closed after a failure drops it first.

@@ -203,7 +203,7 @@ TEST_F(TunedeskProgram, ExitAfterAWriteGaveUpOnATalkingLineTellsItBeforeTheEnd)
     // up and drains the line, which then takes 2 s.
     keyboard->Press("q", XKeyboard::kControl);
     ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
-    std::this_thread::sleep_until(lastRecordByteAt + 2400ms);
+    std::this_thread::sleep_until(lastRecordByteAt + 2200ms);
     keyboard->Press("Return");
     // Should the program have taken the talk for answers, the write gives up
     // once the line falls silent.
