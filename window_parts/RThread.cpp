@@ -3,6 +3,8 @@
 #include "JobStop.h"
 #include "ProgressOnly.h"
 
+#include <atomic>
+
 namespace {
 
 // A worker's thread: runs the owner's Entry with its own stop installed, so
@@ -28,7 +30,19 @@ private:
     JobStop m_stop;
 };
 
+std::atomic<std::chrono::steady_clock::rep> gLongestWorkerWait{0};
+
 }  // namespace
+
+std::chrono::steady_clock::duration RThread::LongestWorkerWait()
+{
+    return std::chrono::steady_clock::duration(gLongestWorkerWait.load());
+}
+
+void RThread::ForgetWorkerWaits()
+{
+    gLongestWorkerWait = 0;
+}
 
 RThread::RThread() : wxThreadHelper(wxTHREAD_JOINABLE)
 {
@@ -98,7 +112,12 @@ bool RThread::JoinWorker()
     if (!thread)
         return false;
     thread->RequestStop();
+    const auto waitBegan = std::chrono::steady_clock::now();
     thread->Wait();  // joins also a thread that has ended already
+    const auto waited = (std::chrono::steady_clock::now() - waitBegan).count();
+    auto longest = gLongestWorkerWait.load();
+    while (waited > longest && !gLongestWorkerWait.compare_exchange_weak(longest, waited)) {
+    }
     const bool sentData = thread->WholeWriteSentData();
     delete thread;
     return sentData;

@@ -16,6 +16,7 @@
 #include <wx/thread.h>
 #include <wx/window.h>
 
+#include <chrono>
 #include <vector>
 
 class RThread : public wxThreadHelper {
@@ -45,6 +46,15 @@ protected:
 
     // True while a worker thread object exists and its thread runs.
     bool IsWorkerRunning() const;
+
+public:
+    // The longest time any window thread has spent waiting for a worker to
+    // end since ForgetWorkerWaits. A worker asked to stop ends within
+    // moments, so a long wait here is a wait on the line or on a write.
+    static std::chrono::steady_clock::duration LongestWorkerWait();
+    static void ForgetWorkerWaits();
+
+protected:
 
     // True while the worker is inside a write that must end whole.
     bool WorkerInWholeWrite() const;

@@ -13,7 +13,7 @@
 #include "record_bytes.h"
 #include "sim_firmware.h"
 #include "stopwatch.h"
-#include "window_thread_probe.h"
+#include "worker_wait_probe.h"
 
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -215,7 +215,7 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
         },
         moment));
 
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     wxWeakRef<wxWindow> window(frame);
     CloseBy(way, frame, *boxes);
     // The window stays while the restore runs: it shows the progress and takes no input.
@@ -345,7 +345,7 @@ TEST_P(FailedRestoreCloseTest, TellsWhatTheControllerMayHoldAndHowToWriteTheBack
             ExpectShowsProgressOnly({frame->m_gaugeProgress, frame->m_textCtrlProgress}, Inputs(), frame->m_menubar);
         return -1;
     };
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     frame->Close();
     std::unique_ptr<EnabledInputWatch> watch;
     if (window)
@@ -395,7 +395,7 @@ TEST_F(RestoreTest, ClosingAfterTheWindowShowedAFailedRestoreIsPromptAndShowsNoB
     ASSERT_TRUE(Settle(300, kMustHappenWithinMs));
     ASSERT_NE(Log().find("Update failed!"), std::string::npos) << Log();
 
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     const auto start = Clock::now();
     frame->Close();
     ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
@@ -478,7 +478,7 @@ TEST_F(FlashpadAppTest, ConnectPressedWhileTheLastOneAgreesOnItsRateOpensAt9600)
     // The first connect has agreed on the rate and drains the talking line.
     ASSERT_TRUE(PumpUntil([&] { return Log() == "connecting... please wait...\n"; })) << Log();
 
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     Press(frame->m_buttonConnect);
     ASSERT_TRUE(Settle());
     EXPECT_LT(probe.Longest(), 500ms);

@@ -11,7 +11,7 @@
 #include "port_trouble.h"
 #include "record_bytes.h"
 #include "stopwatch.h"
-#include "window_thread_probe.h"
+#include "worker_wait_probe.h"
 
 #include <algorithm>
 #include <chrono>
@@ -158,7 +158,7 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
         ASSERT_TRUE(sim->WaitReceived(received + 1 + 20, kMustHappenWithinMs));  // 'W' and 20 record bytes
     PumpEvents();
 
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     if (way == CloseWay::ExitAnsweredYes) {
         answers.Answer(wxID_YES);
         frame->ChooseMenu(&TunedeskProbe::OnMenuExitClicked);
@@ -299,7 +299,7 @@ TEST_P(FailedWriteCloseTest, TellsWhatTheControllerMayHoldBeforeTheWindowGoes)
             ExpectShowsProgressOnly({frame->m_gaugeProgress}, Inputs(), frame->m_menubar);
         return -1;
     };
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     frame->Close();
     std::unique_ptr<EnabledInputWatch> watch;
     if (!Closed())
@@ -359,7 +359,7 @@ TEST_F(AppTest, ClosingAfterTheWindowShowedAFailedWriteIsPromptAndShowsNoBox)
     ASSERT_TRUE(WaitForState("Write Failed! Connect again!!\n")) << State();
     ASSERT_TRUE(PumpUntil([&] { return !frame->IsWorkerRunning(); }));
 
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     const auto start = Clock::now();
     frame->Close();
     ASSERT_TRUE(PumpUntil([&] { return Closed(); }));
@@ -442,7 +442,7 @@ TEST_F(AppTest, ReconnectDuringAConnectsHeaderReadStartsANewConnectAtOnce)
     ASSERT_TRUE(WaitForState(kConnectingText)) << State();
     ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 2, 10000));
 
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     Click(frame->m_buttonConnect);
     sim->Update([](escsim::State& s) { s.settings.silentOn.clear(); });
     ASSERT_TRUE(WaitForState(kReadText)) << State();
@@ -481,7 +481,7 @@ TEST_P(RefusedClickTest, DuringAReconnectsHeaderReadSendsNothingAndLetsTheConnec
     ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 2, kMustHappenWithinMs));
     sim->ClearReceived();
 
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     Click(frame->*GetParam().button);
     PumpEvents();
     EXPECT_LT(probe.Longest(), 500ms);

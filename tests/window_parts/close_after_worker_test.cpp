@@ -8,7 +8,7 @@
 #include "event_pump.h"
 #include "modal_answers.h"
 #include "poll_wait.h"
-#include "window_thread_probe.h"
+#include "worker_wait_probe.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -162,7 +162,7 @@ TEST_P(CloseAfterTheWriteTest, TellsTheWriteUnlessTheWindowShowedItsEnd)
         ASSERT_EQ(shown.results, 1);
     }
 
-    WindowThreadProbe probe;
+    WorkerWaitProbe probe;
     window->Close();
     ASSERT_TRUE(PumpUntil([&] { return !alive; }));
     EXPECT_LT(probe.Longest(), 500ms);
