@@ -113,8 +113,9 @@ void FW_MainFrame::StartCommand(int command)
 
 std::string FW_MainFrame::ChosenFilePath() const
 {
-    constexpr size_t kPathBytesMax = 255;
-    return m_textCtrlFileName->GetLineText(0).utf8_string().substr(0, kPathBytesMax);
+    // Whole: a path may be far longer than a file name, and a cut one could
+    // name another file.
+    return m_textCtrlFileName->GetLineText(0).utf8_string();
 }
 
 void FW_MainFrame::PostMessage(const wxString& text)

@@ -86,7 +86,7 @@ protected:
     // What follows the file dialog's OK: the file is taken (also when it does
     // not open, after a notice), and Update is offered when connected.
     void TakeChosenFile(const wxString& path, const wxString& folder, const wxString& name);
-    // The file field's first line in UTF-8, at most 255 bytes.
+    // The file field's first line in UTF-8, whole.
     std::string ChosenFilePath() const;
     // Reads the header of the file named in the file field and, when it is
     // made for the connected hardware, shows its version in the colour of

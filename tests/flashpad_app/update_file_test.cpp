@@ -62,6 +62,25 @@ INSTANTIATE_TEST_SUITE_P(Versions, FileJudgement,
                                          Judgement{"OlderMajor", 99999, 255, 0, 0}),
                          CaseName());
 
+// A path runs far past a file name's 255 bytes: the file deep in folders is
+// read and judged by its whole path, not by a cut one that names nothing.
+TEST_F(UpdateFileTest, AFileDeepInFoldersIsJudgedByItsWholePath)
+{
+    OpenWindow();
+    PretendConnected(103300);
+    std::string deep;
+    for (int level = 0; level < 6; ++level)
+        deep += std::string(60, static_cast<char>('a' + level)) + "/";
+    std::filesystem::create_directories(folder->File(deep));
+    const std::string path = WriteUpdateFile(deep + "4711#0000C0FFEE.vkf", FittingHeader(103301), "image");
+    ASSERT_GT(path.size(), 400u);
+    frame->SetFilePath(path, false);
+
+    EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), path);
+    EXPECT_EQ(frame->m_textCtrlUpdateVersion->GetValue(), "1.03301");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlUpdateVersion, 0, 255, 0));
+}
+
 // A file given on the command line is read before the controller is known;
 // the connect that start-up begins judges it once the controller answered.
 struct StartUpCase {
