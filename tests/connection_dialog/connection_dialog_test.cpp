@@ -3,6 +3,7 @@
 // the dialog opens and goes away.
 #include "ConfigDialogComm.h"
 #include "CommCfg.h"
+#include "case_name.h"
 #include "event_pump.h"
 #include "file_size_limit.h"
 #include "LinkVariant.h"
@@ -396,32 +397,31 @@ TEST_F(ConnectionDialog, OkThatCannotWriteCommCfgSaysWhereAndWhyThenCloses)
     }
 }
 
-// A disk that fills up while OK writes: the box says why, and comm.cfg keeps
-// the name it held.
-TEST_F(ConnectionDialog, OkOnAFullDiskSaysWhyAndKeepsTheEarlierName)
+// A disk that fills up while OK writes: the box says why. A comm.cfg of its
+// own keeps the name it held; one with a second name is written over in place,
+// and the box also says that the earlier name is gone.
+struct FullDiskCase {
+    const char* name;
+    bool secondName;
+    const char* earlierContent;
+    const char* keptContent;  // nullptr: the content is not kept
+    const char* addedLines;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os)
 {
-    WriteWholeFile(m_folder.File("comm.cfg"), "COM7");
-    ModalAnswers boxes;
-    DialogProbe* dialog = Open();
-    dialog->m_textCtrlConn->ChangeValue("/dev/ttyUSB1");
-    {
-        FileSizeLimit limit(2);
-        ASSERT_TRUE(limit.Ok());
-        dialog->Click(dialog->m_buttonCommOk);
-    }
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].message, "comm.cfg could not be saved in " +
-                                            std::filesystem::canonical(m_folder.Path()).string() + ": " +
-                                            std::strerror(EFBIG));
-    EXPECT_EQ(CommCfg(), "COM7");
+    *os << c.name;
 }
 
-// A comm.cfg with a second name is written over in place: on a full disk the
-// box also says that the earlier name is gone.
-TEST_F(ConnectionDialog, OkOnAFullDiskOverAFileWithTwoNamesSaysTheNameIsLost)
+class OkOnAFullDisk : public ConnectionDialog, public testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(OkOnAFullDisk, SaysWhy)
 {
-    WriteWholeFile(m_folder.File("comm.cfg"), "/dev/ttyUSB0");
-    ASSERT_EQ(link(m_folder.File("comm.cfg").c_str(), m_folder.File("other.cfg").c_str()), 0);
+    const FullDiskCase& c = GetParam();
+    WriteWholeFile(m_folder.File("comm.cfg"), c.earlierContent);
+    if (c.secondName) {
+        ASSERT_EQ(link(m_folder.File("comm.cfg").c_str(), m_folder.File("other.cfg").c_str()), 0);
+    }
     ModalAnswers boxes;
     DialogProbe* dialog = Open();
     dialog->m_textCtrlConn->ChangeValue("/dev/ttyUSB1");
@@ -433,10 +433,19 @@ TEST_F(ConnectionDialog, OkOnAFullDiskOverAFileWithTwoNamesSaysTheNameIsLost)
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].message, "comm.cfg could not be saved in " +
                                             std::filesystem::canonical(m_folder.Path()).string() + ": " +
-                                            std::strerror(EFBIG) +
-                                            "\n\nIt was written over in place and no longer holds the earlier port "
-                                            "name: name the port again.");
+                                            std::strerror(EFBIG) + c.addedLines);
+    if (c.keptContent) {
+        EXPECT_EQ(CommCfg(), c.keptContent);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OkOnAFullDisk,
+    testing::Values(FullDiskCase{"OneName", false, "COM7", "COM7", ""},
+                    FullDiskCase{"TwoNames", true, "/dev/ttyUSB0", nullptr,
+                                 "\n\nIt was written over in place and no longer holds the earlier port "
+                                 "name: name the port again."}),
+    CaseName());
 
 // --- the port list ---
 
