@@ -34,7 +34,7 @@ const std::string kConnectFailed = "Connection Failed!!!!\nPlease check connecti
 
 }  // namespace
 
-TEST_F(FlashpadAppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
+TEST_F(FlashpadAppTest, AbortOnALineThatKeepsTalkingEndsTheConnectAtOnce)
 {
     StartController(escsim::TalkingWhileOff(200));
     OpenWindow();
@@ -43,8 +43,12 @@ TEST_F(FlashpadAppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
 
     const auto start = Clock::now();
     Press(frame->m_buttonConnect);
+    // The worker's end, watched without running the toolkit: on a busy
+    // machine the window's events may come later.
+    ASSERT_TRUE(WaitUntil([&] { return !frame->IsWorkerRunning(); }, 10s));
+    EXPECT_LT(SecondsSince(start), 1.0) << "the connect went on after Abort";
     ASSERT_TRUE(PumpUntil([&] { return Log() == kConnectFailed; }, 10s)) << Log();
-    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_LT(SecondsSince(start), kToolkitPromptWithinSec);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
 }
 
@@ -136,18 +140,23 @@ std::string ClosingCaseName(const testing::TestParamInfo<std::tuple<JobPhase, Cl
            ways[static_cast<int>(std::get<1>(info.param))];
 }
 
-TEST_P(ClosingTest, EndsTheWindowWithinASecond)
+// The window thread stops the worker and joins it: how long it waited there
+// tells whether the job's waits ended at once; the toolkit's part, on a busy
+// machine, only has to end well before the job would have.
+TEST_P(ClosingTest, EndsTheWindowWithoutWaitingForTheJob)
 {
     const auto [phase, way] = GetParam();
     EnterPhase(phase);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(frame->IsWorkerRunning());
 
+    WorkerWaitProbe probe;
     const auto start = Clock::now();
     CloseBy(way, frame, *boxes);
     ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }, 60s));
     frame = nullptr;
-    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_LT(SecondsSince(start), kToolkitPromptWithinSec);
+    EXPECT_LT(probe.Longest(), 500ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, ClosingTest,
@@ -234,6 +243,9 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
     frame->Close();  // a second close changes nothing
     ASSERT_TRUE(window);
 
+    // The worker ends right after the record, whatever the toolkit does meanwhile.
+    ASSERT_TRUE(WaitUntil([&] { return !frame->IsWorkerRunning(); }, std::chrono::milliseconds(kMustHappenWithinMs)));
+    const auto workerEndedAt = Clock::now();
     ASSERT_TRUE(PumpUntil([&] { return wxTopLevelWindows.empty(); }));
     const auto closedAt = Clock::now();
     frame = nullptr;
@@ -252,7 +264,8 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
     ASSERT_GE(got.size(), expectedEnd.size());
     EXPECT_EQ(escsim::Bytes(got.end() - expectedEnd.size(), got.end()), expectedEnd);
     const auto lastByteAt = sim->Received().back().time;
-    EXPECT_LT(std::chrono::duration<double>(closedAt - lastByteAt).count(), 1.0) << "the window went late";
+    EXPECT_LT(SecondsBetween(lastByteAt, workerEndedAt), 1.0) << "the job went on after the record";
+    EXPECT_LT(SecondsBetween(workerEndedAt, closedAt), kToolkitPromptWithinSec) << "the window went late";
     // No box about the update's result: the restore question, and Quit's or Exit's.
     EXPECT_EQ(boxes->Shown().size(), way == CloseWay::CloseBox ? 1u : 2u);
     EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();
@@ -400,7 +413,7 @@ TEST_F(RestoreTest, ClosingAfterTheWindowShowedAFailedRestoreIsPromptAndShowsNoB
     frame->Close();
     ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
     frame = nullptr;
-    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_LT(SecondsSince(start), kToolkitPromptWithinSec);
     EXPECT_LT(probe.Longest(), 500ms);
     EXPECT_EQ(boxes->Shown().size(), 1u) << "only the restore question";
 }

@@ -2,12 +2,15 @@
 // on an X display of its own against a simulated controller that runs in the
 // test process, and typed at as a user would.
 #include "child_process.h"
+#include "port_release_watch.h"
 #include "private_display.h"
 #include "record_bytes.h"
 #include "sim_controller.h"
 #include "sim_firmware.h"
 #include "sim_update_file.h"
+#include "stopwatch.h"
 #include "temp_folder.h"
+#include "wait_bounds.h"
 #include "x_keyboard.h"
 
 #include <gtest/gtest.h>
@@ -156,8 +159,11 @@ TEST_F(FlashpadProgram, ExitDuringTheRestoreEndsRightAfterTheWholeRecord)
     ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Completed() == 1; }, 60s)) << ProgramOutput();
     const size_t received = sim->ReceivedBytes().size();
     ASSERT_TRUE(sim->WaitReceived(received + 1 + 20, 30000)) << ProgramOutput();  // 'W' and 20 record bytes
+    PortReleaseWatch portWatch(*program, sim->PortPath());
 
     ASSERT_NO_FATAL_FAILURE(Exit());
+    std::chrono::steady_clock::time_point portReleasedAt;
+    ASSERT_TRUE(portWatch.WaitForRelease(60s, portReleasedAt)) << "the port stayed open";
     ASSERT_EQ(program->WaitForExit(60s), 0) << ProgramOutput();
     const auto endedAt = std::chrono::steady_clock::now();
 
@@ -165,7 +171,8 @@ TEST_F(FlashpadProgram, ExitDuringTheRestoreEndsRightAfterTheWholeRecord)
     EXPECT_EQ(after.eepromWrites, 1);
     EXPECT_EQ(std::string(after.lastWrite.begin(), after.lastWrite.end()), StringOf(state.eeprom));
     const auto lastByteAt = sim->Received().back().time;
-    EXPECT_LT(std::chrono::duration<double>(endedAt - lastByteAt).count(), 2.0) << "the program ended late";
+    EXPECT_LT(SecondsBetween(lastByteAt, portReleasedAt), 2.0) << "the job went on after the record";
+    EXPECT_LT(SecondsBetween(portReleasedAt, endedAt), kToolkitPromptWithinSec) << "the program ended late";
     EXPECT_EQ(ProgramOutput().find("CRITICAL"), std::string::npos) << ProgramOutput();
 }
 

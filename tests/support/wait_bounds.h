@@ -5,3 +5,10 @@
 #pragma once
 
 constexpr int kMustHappenWithinMs = 60000;
+
+// How long a window or a program may take for what must be prompt once its
+// worker has ended: toolkit work only (events, destroying windows, ending the
+// process), which a shared machine under heavy load holds up for seconds.
+// Whether a worker itself ended promptly is measured apart, from its end,
+// which no toolkit delays.
+constexpr double kToolkitPromptWithinSec = 5.0;

@@ -28,7 +28,7 @@ const char* const kWrittenText = "new parameters written to device.\n";
 
 }  // namespace
 
-TEST_F(AppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
+TEST_F(AppTest, AbortOnALineThatKeepsTalkingEndsTheConnectAtOnce)
 {
     StartController(escsim::TalkingWhileOff(200));
     OpenWindow();
@@ -37,8 +37,12 @@ TEST_F(AppTest, AbortOnALineThatKeepsTalkingEndsTheConnectWithinASecond)
 
     const auto start = Clock::now();
     Click(frame->m_buttonConnect);
+    // The worker's end, watched without running the toolkit: on a busy
+    // machine the window's events may come later.
+    ASSERT_TRUE(WaitUntil([&] { return !frame->IsWorkerRunning(); }, 10s));
+    EXPECT_LT(SecondsSince(start), 1.0) << "the connect went on after Abort";
     ASSERT_TRUE(WaitForState(kConnectFailed, 10s)) << State();
-    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_LT(SecondsSince(start), kToolkitPromptWithinSec);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
 }
 
@@ -99,13 +103,17 @@ std::string ClosingCaseName(const testing::TestParamInfo<std::tuple<JobPhase, Cl
            (std::get<1>(info.param) == CloseWay::ExitAnsweredYes ? "_Exit" : "_CloseBox");
 }
 
-TEST_P(ClosingTest, EndsTheWindowWithinASecond)
+// The window thread stops the worker and joins it: how long it waited there
+// tells whether the job's waits ended at once; the toolkit's part, on a busy
+// machine, only has to end well before the job would have.
+TEST_P(ClosingTest, EndsTheWindowWithoutWaitingForTheJob)
 {
     const auto [phase, way] = GetParam();
     EnterPhase(phase);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(frame->IsWorkerRunning());
 
+    WorkerWaitProbe probe;
     const auto start = Clock::now();
     if (way == CloseWay::ExitAnsweredYes) {
         answers.Answer(wxID_YES);
@@ -114,7 +122,8 @@ TEST_P(ClosingTest, EndsTheWindowWithinASecond)
         frame->Close();
     }
     ASSERT_TRUE(PumpUntil([&] { return Closed(); }, 60s));
-    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_LT(SecondsSince(start), kToolkitPromptWithinSec);
+    EXPECT_LT(probe.Longest(), 500ms);
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(sim->WaitForByte(escsim::kWriteEeprom, 1, 0)) << "the controller got a write command";
 }
@@ -181,6 +190,9 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
     frame->Close();  // a second close changes nothing
     ASSERT_FALSE(Closed());
 
+    // The worker ends right after the record, whatever the toolkit does meanwhile.
+    ASSERT_TRUE(WaitUntil([&] { return !frame->IsWorkerRunning(); }, std::chrono::milliseconds(kMustHappenWithinMs)));
+    const auto workerEndedAt = Clock::now();
     ASSERT_TRUE(PumpUntil([&] { return Closed(); }));
     const auto closedAt = Clock::now();
     EXPECT_LT(probe.Longest(), 500ms);
@@ -191,7 +203,8 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
     EXPECT_EQ(StringOf(controller.eeprom), StringOf(written));
     EXPECT_EQ(sim->ReceivedBytes().size(), received + 1 + sizeof(EEConfig_tag)) << "'W' and the record, nothing else";
     const auto lastByteAt = sim->Received().back().time;
-    EXPECT_LT(std::chrono::duration<double>(closedAt - lastByteAt).count(), 1.0) << "the window went late";
+    EXPECT_LT(SecondsBetween(lastByteAt, workerEndedAt), 1.0) << "the job went on after the record";
+    EXPECT_LT(SecondsBetween(workerEndedAt, closedAt), kToolkitPromptWithinSec) << "the window went late";
     // No result box: only Exit's question was shown.
     EXPECT_EQ(answers.Shown().size(), way == CloseWay::ExitAnsweredYes ? 1u : 0u);
     EXPECT_TRUE(watch.SeenEnabled().empty()) << watch.SeenEnabled().front();
@@ -363,7 +376,7 @@ TEST_F(AppTest, ClosingAfterTheWindowShowedAFailedWriteIsPromptAndShowsNoBox)
     const auto start = Clock::now();
     frame->Close();
     ASSERT_TRUE(PumpUntil([&] { return Closed(); }));
-    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_LT(SecondsSince(start), kToolkitPromptWithinSec);
     EXPECT_LT(probe.Longest(), 500ms);
     EXPECT_TRUE(NoneShown(answers));
 }

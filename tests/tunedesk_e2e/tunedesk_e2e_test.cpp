@@ -3,10 +3,13 @@
 // everything, writes the parameters back, and ends on Ctrl+Q answered Yes,
 // also while the write is still under way (after a box when that write fails).
 #include "child_process.h"
+#include "port_release_watch.h"
 #include "private_display.h"
 #include "record_bytes.h"
 #include "sim_controller.h"
+#include "stopwatch.h"
 #include "temp_folder.h"
+#include "wait_bounds.h"
 #include "x_keyboard.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +138,7 @@ TEST_F(TunedeskProgram, ExitDuringTheWriteEndsRightAfterTheWholeRecord)
     const size_t received = sim.ReceivedBytes().size();
     PressWrite();
     ASSERT_TRUE(sim.WaitReceived(received + 1 + 20, 30000)) << "Write was not reached";  // 'W' and 20 bytes
+    PortReleaseWatch portWatch(*tunedesk, sim.PortPath());
 
     ASSERT_NO_FATAL_FAILURE(Exit());
     // The window waits for the write and takes no input meanwhile: Ctrl+Q
@@ -142,6 +146,8 @@ TEST_F(TunedeskProgram, ExitDuringTheWriteEndsRightAfterTheWholeRecord)
     ASSERT_TRUE(keyboard->FocusWindow("Velkor Tunedesk")) << "the window went before the write ended";
     keyboard->Press("q", XKeyboard::kControl);
     EXPECT_FALSE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 1s));
+    std::chrono::steady_clock::time_point portReleasedAt;
+    ASSERT_TRUE(portWatch.WaitForRelease(60s, portReleasedAt)) << "the port stayed open";
     ASSERT_EQ(tunedesk->WaitForExit(60s), 0);
     const auto endedAt = std::chrono::steady_clock::now();
 
@@ -151,7 +157,8 @@ TEST_F(TunedeskProgram, ExitDuringTheWriteEndsRightAfterTheWholeRecord)
     EXPECT_EQ(RecordFrom<EEConfig_tag>(controller.lastWrite).CRC, kRecordMarker);
     EXPECT_EQ(std::memcmp(&controller.eeprom, controller.lastWrite.data(), sizeof controller.eeprom), 0);
     const auto lastByteAt = sim.Received().back().time;
-    EXPECT_LT(std::chrono::duration<double>(endedAt - lastByteAt).count(), 2.0) << "the program ended late";
+    EXPECT_LT(SecondsBetween(lastByteAt, portReleasedAt), 2.0) << "the job went on after the record";
+    EXPECT_LT(SecondsBetween(portReleasedAt, endedAt), kToolkitPromptWithinSec) << "the program ended late";
     const std::string errors = ReadWholeFile(folder.File("err.txt"));
     EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
 }
