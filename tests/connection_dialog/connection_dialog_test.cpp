@@ -745,14 +745,12 @@ TEST_F(ConnectionDialog, EachUseOpensAnotherDialogBesideTheWindow)
 
     // OK and Cancel destroy their own dialog only.
     Press(first->FindWindow(wxID_OK));
-    PumpEvents();
-    EXPECT_FALSE(IsTopLevelWindow(first));
+    EXPECT_TRUE(PumpUntil([&] { return !IsTopLevelWindow(first); }));
     EXPECT_TRUE(IsTopLevelWindow(second));
     EXPECT_TRUE(CommCfgExists());
 
     Press(second->FindWindow(wxID_CANCEL));
-    PumpEvents();
-    EXPECT_FALSE(IsTopLevelWindow(second));
+    EXPECT_TRUE(PumpUntil([&] { return !IsTopLevelWindow(second); }));
 }
 
 TEST_F(ConnectionDialog, CloseBoxOnlyHides)

@@ -227,12 +227,13 @@ TEST_P(ClosingDuringTheRestoreTest, LeavesTheWholeSavedRecordAndEndsRightAfterIt
     WorkerWaitProbe probe;
     wxWeakRef<wxWindow> window(frame);
     CloseBy(way, frame, *boxes);
+    // Answered at once: the program waits for that answer only so long.
+    sim->ReleaseHold();
     // The window stays while the restore runs: it shows the progress and takes no input.
     ASSERT_TRUE(window);
     EXPECT_TRUE(frame->IsShown());
     ExpectShowsProgressOnly({frame->m_gaugeProgress, frame->m_textCtrlProgress}, Inputs(), frame->m_menubar);
     EnabledInputWatch watch(Inputs(), frame->m_menubar);
-    sim->ReleaseHold();
     ASSERT_TRUE(PumpUntil([&] {
         if (!window)
             return true;

@@ -364,6 +364,7 @@ void SimController::ClearReceived()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_received.clear();
+    m_handled.clear();
 }
 
 bool SimController::WaitReceived(size_t count, int timeoutMs) const
@@ -371,6 +372,15 @@ bool SimController::WaitReceived(size_t count, int timeoutMs) const
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_receivedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                                       [&] { return m_received.size() >= count; });
+}
+
+bool SimController::WaitHandled(uint8_t byte, int times, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_receivedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        const auto found = m_handled.find(byte);
+        return found != m_handled.end() && found->second >= times;
+    });
 }
 
 bool SimController::WaitForByte(uint8_t byte, int times, int timeoutMs) const
@@ -510,8 +520,14 @@ void SimController::Run()
             WriteAll(&hello, 1);
         Talk();
         uint8_t byte = 0;
-        if (ReadByte(byte, kPollSliceMs))
+        if (ReadByte(byte, kPollSliceMs)) {
             Dispatch(byte);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_handled[byte];
+            }
+            m_receivedChanged.notify_all();
+        }
     }
 }
 

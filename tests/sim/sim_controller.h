@@ -184,6 +184,11 @@ public:
     bool WaitReceived(size_t count, int timeoutMs) const;
     // Waits until `byte` was received at least `times` times in all.
     bool WaitForByte(uint8_t byte, int times, int timeoutMs) const;
+    // Waits until the controller has dealt with the command `byte` at least `times`
+    // times in all: answered it or, as its settings then said, left it
+    // unanswered. A byte is received before that, so settings changed right
+    // after WaitForByte may still apply to it; after this they do not.
+    bool WaitHandled(uint8_t byte, int times, int timeoutMs) const;
     // The rate the program has set on its end of the line.
     long LineBaud() const;
     Clock::time_point Created() const { return m_created; }
@@ -220,6 +225,7 @@ private:
     bool m_holding = false;
     mutable std::condition_variable m_holdChanged;
     std::vector<ReceivedByte> m_received;
+    std::map<uint8_t, int> m_handled;  // since the last ClearReceived
     bool m_stop = false;
     bool m_unplugged = false;
 

@@ -174,12 +174,13 @@ TEST_P(ClosingDuringTheWriteTest, LeavesTheWholeNewRecordAndEndsRightAfterIt)
     } else {
         frame->Close();
     }
+    // Answered at once: the program waits for that answer only so long.
+    Release();
     // The window stays while the write runs: it shows the progress and takes no input.
     ASSERT_FALSE(Closed());
     EXPECT_TRUE(frame->IsShown());
     ExpectShowsProgressOnly({frame->m_gaugeProgress}, Inputs(), frame->m_menubar);
     EnabledInputWatch watch(Inputs(), frame->m_menubar);
-    Release();
     ASSERT_TRUE(PumpUntil([&] {
         if (Closed())
             return true;
@@ -453,7 +454,7 @@ TEST_F(AppTest, ReconnectDuringAConnectsHeaderReadStartsANewConnectAtOnce)
     sim->Update([](escsim::State& s) { s.settings.silentOn = {escsim::kHwInfo}; });
     Click(frame->m_buttonConnect);
     ASSERT_TRUE(WaitForState(kConnectingText)) << State();
-    ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 2, 10000));
+    ASSERT_TRUE(sim->WaitHandled(escsim::kHwInfo, 2, kMustHappenWithinMs));
 
     WorkerWaitProbe probe;
     Click(frame->m_buttonConnect);
@@ -538,7 +539,7 @@ TEST_F(AppTest, TheEndOfAStoppedConnectIsNotTakenForTheEndOfItsSuccessor)
     sim->Update([](escsim::State& s) { s.settings.silentOn = {escsim::kHwInfo}; });
     Click(frame->m_buttonConnect);
     ASSERT_TRUE(WaitForState(kConnectingText)) << State();
-    ASSERT_TRUE(sim->WaitForByte(escsim::kHwInfo, 2, kMustHappenWithinMs));
+    ASSERT_TRUE(sim->WaitHandled(escsim::kHwInfo, 2, kMustHappenWithinMs));
 
     sim->Update([](escsim::State& s) { s.settings.silentOn.clear(); });
     HoldAt(escsim::kHwInfo);

@@ -161,9 +161,9 @@ TEST(RThreadTest, AWorkerInAWholeWriteIsNotWaitedForAndNoOtherStartsMeanwhile)
         std::this_thread::sleep_for(5ms);
     ASSERT_TRUE(worker.inWrite.load());
 
-    const auto asked = std::chrono::steady_clock::now();
-    EXPECT_FALSE(worker.StopWorker());
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 200ms);
+    RThread::ForgetWorkerWaits();
+    EXPECT_FALSE(worker.StopWorker());  // a join would last until the release below
+    EXPECT_EQ(RThread::LongestWorkerWait().count(), 0);
     EXPECT_FALSE(worker.StartWorker());
     EXPECT_EQ(worker.started.load(), 1);
     std::this_thread::sleep_for(50ms);
