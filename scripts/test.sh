@@ -22,5 +22,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # run more of them at once than there are cores.
 jobs=$(( $(nproc) * 2 ))
 [ "$jobs" -lt 8 ] && jobs=8
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+# -noreset: a display server resets when its last client leaves, and a test
+# program that connects meanwhile finds no display.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
