@@ -81,6 +81,25 @@ protected:
         keyboard->Press("Return");
     }
 
+    // After an Exit during a write that fails: the box that tells it comes,
+    // the program waits for its answer and then ends, and the controller
+    // has stored no record.
+    void ExpectTheFailedWriteToldBeforeTheEnd()
+    {
+        ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s)) << "no box";
+        EXPECT_EQ(tunedesk->WaitForExit(500ms), -1) << "the program ended before the box was answered";
+        keyboard->Press("Return");
+        ASSERT_EQ(tunedesk->WaitForExit(20s), 0);
+        EXPECT_EQ(sim.Snapshot().eepromWrites, 0);
+        ExpectNoCriticalMessage();
+    }
+
+    void ExpectNoCriticalMessage()
+    {
+        const std::string errors = ReadWholeFile(folder.File("err.txt"));
+        EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
+    }
+
     TempWorkingFolder folder;
     PrivateDisplay display{folder};
     std::unique_ptr<XKeyboard> keyboard;
@@ -159,8 +178,7 @@ TEST_F(TunedeskProgram, ExitDuringTheWriteEndsRightAfterTheWholeRecord)
     const auto lastByteAt = sim.Received().back().time;
     EXPECT_LT(SecondsBetween(lastByteAt, portReleasedAt), 2.0) << "the job went on after the record";
     EXPECT_LT(SecondsBetween(portReleasedAt, endedAt), kToolkitPromptWithinSec) << "the program ended late";
-    const std::string errors = ReadWholeFile(folder.File("err.txt"));
-    EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
+    ExpectNoCriticalMessage();
 }
 
 // Exit answered Yes while the record goes to a controller that then falls
@@ -178,14 +196,7 @@ TEST_F(TunedeskProgram, ExitDuringAWriteThatFailsTellsItBeforeTheEnd)
     ASSERT_TRUE(sim.WaitReceived(received + 1 + 20, 30000)) << "Write was not reached";  // 'W' and 20 bytes
 
     ASSERT_NO_FATAL_FAILURE(Exit());
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s)) << "no box";
-    EXPECT_EQ(tunedesk->WaitForExit(500ms), -1) << "the program ended before the box was answered";
-    keyboard->Press("Return");
-    ASSERT_EQ(tunedesk->WaitForExit(20s), 0);
-
-    EXPECT_EQ(sim.Snapshot().eepromWrites, 0);
-    const std::string errors = ReadWholeFile(folder.File("err.txt"));
-    EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFailedWriteToldBeforeTheEnd());
 }
 
 // Exit answered Yes after the write to a controller that fell silent has
@@ -217,12 +228,5 @@ TEST_F(TunedeskProgram, ExitAfterAWriteGaveUpOnATalkingLineTellsItBeforeTheEnd)
     std::this_thread::sleep_until(lastRecordByteAt + 4500ms);
     sim.Update([](escsim::State& s) { s.settings.talkEveryMs = 0; });
 
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s)) << "no box";
-    EXPECT_EQ(tunedesk->WaitForExit(500ms), -1) << "the program ended before the box was answered";
-    keyboard->Press("Return");
-    ASSERT_EQ(tunedesk->WaitForExit(20s), 0);
-
-    EXPECT_EQ(sim.Snapshot().eepromWrites, 0);
-    const std::string errors = ReadWholeFile(folder.File("err.txt"));
-    EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFailedWriteToldBeforeTheEnd());
 }
