@@ -437,6 +437,7 @@ bool SimController::ReadByte(uint8_t& byte, int timeoutMs)
         const int slice = static_cast<int>(std::min<long long>(left, kPollSliceMs));
         pollfd p{m_master, POLLIN, 0};
         int ready = poll(&p, 1, slice);
+        ++m_wakeups;
         if (ready <= 0)
             continue;
         if (p.revents & POLLIN) {
@@ -453,6 +454,7 @@ bool SimController::ReadByte(uint8_t& byte, int timeoutMs)
         // A hang-up (nobody holds the terminal's other side) or a failed
         // read: poll would report it again at once, so wait the slice out.
         std::this_thread::sleep_for(std::chrono::milliseconds(slice));
+        ++m_wakeups;
     }
 }
 
@@ -506,6 +508,7 @@ void SimController::Run()
                 }
                 lock.unlock();
                 std::this_thread::sleep_for(std::chrono::milliseconds(kPollSliceMs));
+                ++m_wakeups;
                 continue;
             }
             if (m_powerOnPending && Clock::now() >= m_powerOnAt) {

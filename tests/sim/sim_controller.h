@@ -33,6 +33,7 @@
 #include "Records.h"
 #include "sim_pacing.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -191,6 +192,10 @@ public:
     bool WaitHandled(uint8_t byte, int times, int timeoutMs) const;
     // The rate the program has set on its end of the line.
     long LineBaud() const;
+    // How often the simulator's thread has come back from waiting for the
+    // program. Waiting without spinning, it comes back a few dozen times a
+    // second; a loop whose waits return at once comes back thousands of times.
+    long Wakeups() const { return m_wakeups.load(); }
     Clock::time_point Created() const { return m_created; }
 
 private:
@@ -234,6 +239,7 @@ private:
     LinePacer m_receivePace;
     LinePacer m_sendPace;
     bool m_moreQueued = false;  // the last byte read had another behind it
+    std::atomic<long> m_wakeups{0};
     Clock::time_point m_nextTalk{};
 
     std::thread m_thread;

@@ -1,4 +1,4 @@
-// The simulated controller waits for the programs without using the processor:
+// The simulated controller waits for the programs without spinning:
 // `run.sh --sim` keeps one beside a program for as long as it runs, and the
 // suite runs many at once.
 #include "sim_controller.h"
@@ -6,30 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
-
-std::chrono::microseconds ProcessorTime()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-}
 
 struct IdleCase {
     const char* name;
     bool portOpenedAndClosed;  // a program came and went
 };
 
+void PrintTo(const IdleCase& idle, std::ostream* out) { *out << idle.name; }
+
 class SimulatorIdle : public ::testing::TestWithParam<IdleCase> {};
 
-TEST_P(SimulatorIdle, TakesNextToNoProcessorTimeWhileNobodySpeaks)
+// Counted where the simulator waits rather than read off the processor time,
+// which a shared, loaded machine inflates by whatever else it does.
+TEST_P(SimulatorIdle, WaitsWithoutSpinningWhileNobodySpeaks)
 {
     escsim::SimController sim;
     if (GetParam().portOpenedAndClosed) {
@@ -37,12 +33,13 @@ TEST_P(SimulatorIdle, TakesNextToNoProcessorTimeWhileNobodySpeaks)
         ASSERT_GE(fd, 0);
         close(fd);
     }
-    const auto before = ProcessorTime();
+    const long before = sim.Wakeups();
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const auto used = ProcessorTime() - before;
-    // Waking every few milliseconds costs well under a millisecond a second;
-    // a loop that polls without waiting took 50 ms and more a second.
-    EXPECT_LT(used, std::chrono::milliseconds(40)) << used.count() << " us in 2 s";
+    const long wakeups = sim.Wakeups() - before;
+    // Looking at its controls every 20 ms it comes back about 100 times in
+    // 2 s, fewer on a busy machine; waits that return at once, thousands.
+    EXPECT_GT(wakeups, 0);
+    EXPECT_LE(wakeups, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Line, SimulatorIdle,
