@@ -26,6 +26,12 @@ public:
 
     wxThread::ExitCode Entry() override = 0;
 
+    // The longest time any window thread has spent waiting for a worker to
+    // end since ForgetWorkerWaits. A worker asked to stop ends within
+    // moments, so a long wait here is a wait on the line or on a write.
+    static std::chrono::steady_clock::duration LongestWorkerWait();
+    static void ForgetWorkerWaits();
+
 protected:
     // Starts a new worker running Entry. A worker of an earlier job is
     // stopped first (StopWorker). Returns false when no thread could start,
@@ -46,15 +52,6 @@ protected:
 
     // True while a worker thread object exists and its thread runs.
     bool IsWorkerRunning() const;
-
-public:
-    // The longest time any window thread has spent waiting for a worker to
-    // end since ForgetWorkerWaits. A worker asked to stop ends within
-    // moments, so a long wait here is a wait on the line or on a write.
-    static std::chrono::steady_clock::duration LongestWorkerWait();
-    static void ForgetWorkerWaits();
-
-protected:
 
     // True while the worker is inside a write that must end whole.
     bool WorkerInWholeWrite() const;

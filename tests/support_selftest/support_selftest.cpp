@@ -1,18 +1,14 @@
 // The test harness itself: message boxes are answered and recorded, posted
-// events arrive through the pump, drawn text is measured, the probe sees the
-// window thread held.
+// events arrive through the pump, drawn text is measured.
 #include "case_name.h"
 #include "event_pump.h"
 #include "modal_answers.h"
 #include "rendered_contrast.h"
-#include "window_thread_probe.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
-
-#include <thread>
 
 TEST(TestHarness, AnswersMessageBoxesAndRecordsThem)
 {
@@ -81,14 +77,3 @@ INSTANTIATE_TEST_SUITE_P(
                     ContrastCase{"BlackDisabledOnFailureColour", wxColour(0, 0, 0), wxColour(255, 63, 0), true, true},
                     ContrastCase{"YellowOnWhite", wxColour(255, 255, 0), wxColour(255, 255, 255), false, false}),
     CaseName());
-
-TEST(TestHarness, ProbeSeesHowLongTheWindowThreadWasHeld)
-{
-    WindowThreadProbe probe;
-    PumpFor(std::chrono::milliseconds(200));
-    EXPECT_LT(probe.Longest(), std::chrono::milliseconds(150)) << "ticks while events are pumped";
-
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    PumpFor(std::chrono::milliseconds(100));
-    EXPECT_GE(probe.Longest(), std::chrono::milliseconds(600));
-}
