@@ -37,7 +37,8 @@ endforeach()
 file(INSTALL ${entries} DESTINATION "${datadir}/applications")
 
 # The desktop learns of the new type and entries from its caches; a staged
-# install (DESTDIR) leaves them to the package's own scripts.
+# install (DESTDIR) leaves them to the packaging system: the Debian package
+# has them refreshed by the triggers of the desktop's packages.
 if("$ENV{DESTDIR}" STREQUAL "")
   find_program(UPDATE_MIME_DATABASE update-mime-database)
   find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
