@@ -1,5 +1,6 @@
 #include "FileSave.h"
 
+#include "FileAttributes.h"
 #include "LinkTarget.h"
 #include "PathParts.h"
 
@@ -132,34 +133,26 @@ FileSaveResult WriteInPlace(OpenFile target, bool regular, SaveSteps& steps)
     return {};
 }
 
-// Opens a new file in the folder ("" for the working folder), readable and
-// writable as any new file of this user's would be. Its name is short, so
-// that it fits beside a target whose name takes all the bytes a name may have.
-int CreateTemporaryIn(const std::string& folder, std::string& temporaryPath)
+// Opens a new file in the folder ("" for the working folder) with the given
+// permissions, which the umask or the folder's default access list may cut.
+// Its name is short, so that it fits beside a target whose name takes all the
+// bytes a name may have.
+int CreateTemporaryIn(const std::string& folder, mode_t mode, std::string& temporaryPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryPath = JoinPath(folder, ".save" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp");
-        const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
 }
 
-// Gives the new file the group of the one it replaces, then its permissions,
-// which a change of group may have cut. True when the new file now carries the
-// replaced one's owner, group and permissions, as the system tells them: this
-// user may give only a group of their own, and a set-group-id bit only with a
-// group they are in.
-bool TakeOwnerGroupAndMode(int fd, const struct stat& replaced)
-{
-    const mode_t mode = replaced.st_mode & 07777;
-    if (fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0 || fchmod(fd, mode) != 0)
-        return false;
-    struct stat taken;
-    return fstat(fd, &taken) == 0 && taken.st_uid == replaced.st_uid && taken.st_gid == replaced.st_gid &&
-           (taken.st_mode & 07777) == mode;
-}
+// The file whose group, permissions and extended attributes a new file takes.
+struct Model {
+    int fd;
+    struct stat status;
+};
 
 // Makes the rename itself last through a crash. The file is under its name by
 // then, so a folder that cannot be synced is not reported.
@@ -175,24 +168,31 @@ void SyncFolder(const std::string& folder)
 // Writes a new file in the target's folder and renames it over the target.
 // `previous` is the target opened for writing, or none for a new file; where
 // the new file cannot stand in for the target (the folder refuses it, it
-// cannot take the target's owner, group and permissions, the rename is
-// refused), the content goes over `previous` in place.
-FileSaveResult ReplaceByNewFile(const std::string& target, SaveSteps& steps, OpenFile previous,
-                                const struct stat* replaced)
+// cannot take the model's group, permissions and extended attributes, the
+// rename is refused), the content goes over `previous` in place.
+//
+// A new file that is to take a model's permissions is made private first and
+// takes them only then: whoever opens a file while it is readable keeps
+// reading it after a change of its permissions. Without a model it is made as
+// any new file of this user's.
+FileSaveResult ReplaceByNewFile(const std::string& target, SaveSteps& steps, OpenFile previous, const Model* model)
 {
     const std::string folder = FolderOf(target);
     std::string temporaryPath;
-    OpenFile created(CreateTemporaryIn(folder, temporaryPath));
+    OpenFile created(CreateTemporaryIn(folder, model ? 0600 : 0666, temporaryPath));
     if (created.Get() < 0) {
         const int error = errno;
         if (previous.Get() >= 0 && FolderRefuses(error))
             return WriteInPlace(std::move(previous), true, steps);
         return Failed(FileSaveStatus::CannotOpen, error);
     }
-    if (replaced && !TakeOwnerGroupAndMode(created.Get(), *replaced)) {
+    if (model && !TakeGroupModeAndAttributes(created.Get(), model->fd, model->status)) {
+        const int error = errno;
         close(created.Release());
         unlink(temporaryPath.c_str());
-        return WriteInPlace(std::move(previous), true, steps);
+        if (previous.Get() >= 0)
+            return WriteInPlace(std::move(previous), true, steps);
+        return Failed(FileSaveStatus::CannotOpen, error);
     }
 
     int error = 0;
@@ -214,8 +214,10 @@ FileSaveResult ReplaceByNewFile(const std::string& target, SaveSteps& steps, Ope
     return {};
 }
 
-// Saves into `target`, the path once its links are followed.
-FileSaveResult SaveTo(const std::string& target, SaveSteps& steps)
+// Saves into `target`, the path once its links are followed. A new file takes
+// the group, permissions and extended attributes of `original` where given,
+// else those of the file it replaces.
+FileSaveResult SaveTo(const std::string& target, SaveSteps& steps, const Model* original)
 {
     // Replacing a file needs only its folder's rights: opening the target for
     // writing first, without creating or cutting it, asks whether this user
@@ -226,16 +228,25 @@ FileSaveResult SaveTo(const std::string& target, SaveSteps& steps)
     if (existing.Get() < 0) {
         if (openError != ENOENT)
             return Failed(FileSaveStatus::CannotOpen, openError);
-        return ReplaceByNewFile(target, steps, OpenFile(), nullptr);
+        return ReplaceByNewFile(target, steps, OpenFile(), original);
     }
-    struct stat info;
-    if (fstat(existing.Get(), &info) != 0)
+    Model replaced{existing.Get(), {}};
+    if (fstat(existing.Get(), &replaced.status) != 0)
         return Failed(FileSaveStatus::CannotOpen, errno);
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(replaced.status.st_mode))
         return WriteInPlace(std::move(existing), false, steps);
-    if (OnlyWritingInPlaceKeepsIt(info))
+    if (OnlyWritingInPlaceKeepsIt(replaced.status))
         return WriteInPlace(std::move(existing), true, steps);
-    return ReplaceByNewFile(target, steps, std::move(existing), &info);
+    return ReplaceByNewFile(target, steps, std::move(existing), original ? original : &replaced);
+}
+
+FileSaveResult Save(const std::string& path, SaveSteps& steps, const Model* original)
+{
+    std::string target;
+    FileSaveResult result =
+        FollowLinks(path, target) ? SaveTo(target, steps, original) : Failed(FileSaveStatus::CannotOpen, errno);
+    result.folder = FolderOf(target);
+    return result;
 }
 
 }  // namespace
@@ -243,10 +254,16 @@ FileSaveResult SaveTo(const std::string& target, SaveSteps& steps)
 FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& writeContent,
                              const std::function<void()>& beforeReplacing)
 {
-    std::string target;
     SaveSteps steps(writeContent, beforeReplacing);
-    FileSaveResult result =
-        FollowLinks(path, target) ? SaveTo(target, steps) : Failed(FileSaveStatus::CannotOpen, errno);
-    result.folder = FolderOf(target);
-    return result;
+    return Save(path, steps, nullptr);
+}
+
+FileSaveResult SaveCopyOf(int original, const std::string& path, const ContentWriter& writeContent)
+{
+    Model model{original, {}};
+    if (fstat(original, &model.status) != 0)
+        return Failed(FileSaveStatus::CannotOpen, errno);
+    const std::function<void()> nothingBeforeReplacing;
+    SaveSteps steps(writeContent, nothingBeforeReplacing);
+    return Save(path, steps, &model);
 }

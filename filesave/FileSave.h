@@ -8,13 +8,19 @@
 // A regular file of this user's own that has no other name, and a new file,
 // are written as a new file in the folder, which replaces the target only once
 // every byte is on the disk: a failure keeps the earlier file as it was. The
-// new file takes the replaced one's group and permissions; the folder is
-// synced after the rename.
+// new file is made readable and writable for this user alone; it takes the
+// replaced one's group, permissions and extended attributes (its access
+// control list among them) before anything is written to it, and the folder
+// is synced after the rename. A new file for a name that holds none is made
+// as any new file of this user's (the umask, or the folder's default access
+// list, sets its permissions).
 //
 // Everything else is written over the target in place, as editors do: another
-// user's file (a new file would belong to this user), a file whose group or
-// permissions the new file cannot take (a group this user is not in: the new
-// file would open the content to the members of another group), a file with
+// user's file (a new file would belong to this user), a file whose group,
+// permissions or extended attributes the new file cannot take (a group this
+// user is not in: the new file would open the content to the members of
+// another group; an access list or another attribute that this user may not
+// read or set, or that the file system refuses), a file with
 // more than one hard link (a new file would part it from its other names), a
 // device or a pipe, a writable file whose folder refuses the new file or the
 // replacement, and a file that cannot be renamed over (a file mounted on its
@@ -54,3 +60,12 @@ using ContentWriter = std::function<bool(std::FILE*)>;
 // it does not run when the save fails before that point.
 FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& writeContent,
                              const std::function<void()>& beforeReplacing = {});
+
+// Saves a copy of another file to `path` as SaveWholeFile saves a file, but a
+// new file takes the group, permissions and extended attributes of `original`
+// (an open regular file) instead of those of the file it replaces, so that
+// the copy is open to no one whom the original is closed to. Where a new file
+// cannot take them, the copy goes over the file it replaces in place, and
+// where there is none, nothing is saved (CannotOpen, with the system's
+// reason).
+FileSaveResult SaveCopyOf(int original, const std::string& path, const ContentWriter& writeContent);

@@ -156,8 +156,9 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
             break;
         DisplayConnectSuccess();
         if (m_checkBoxSaveConfig->GetValue()) {
-            if (SaveEEConfig(&m_eeConfig) > 0) {
-                PostMessage("Saving params to vkp-File...\nDone\n");
+            wxString previousCopyLost;
+            if (SaveEEConfig(&m_eeConfig, &previousCopyLost) > 0) {
+                PostMessage("Saving params to vkp-File...\nDone\n" + previousCopyLost);
             } else {
                 m_textCtrlProgress->ChangeValue("");
                 PostMessage("Error saving params vkp-File!\n");

@@ -123,9 +123,9 @@ void FW_MainFrame::PostMessage(const wxString& text)
     PostWorkerText(this, ThreadMsgEvent, text);
 }
 
-int FW_MainFrame::SaveEEConfig(EEConfig_tag* record)
+int FW_MainFrame::SaveEEConfig(EEConfig_tag* record, wxString* previousCopyLost)
 {
-    return SaveParamBackup(m_bootHeader, *record, NoticeIn(this));
+    return SaveParamBackup(m_bootHeader, *record, NoticeIn(this), previousCopyLost);
 }
 
 int FW_MainFrame::LoadEEConfig(EEConfig_tag* record)

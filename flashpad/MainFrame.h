@@ -48,8 +48,10 @@ public:
     void SetGaugeProcessValue(int percent);
 
     // Parameter backup of the connected controller (file named after its
-    // serial number and hardware identifier).
-    int SaveEEConfig(EEConfig_tag* record);
+    // serial number and hardware identifier). `previousCopyLost` receives the
+    // progress log's line when the earlier backup could not be kept
+    // (ParamBackup.h).
+    int SaveEEConfig(EEConfig_tag* record, wxString* previousCopyLost = nullptr);
     int LoadEEConfig(EEConfig_tag* record);
 
 protected:

@@ -34,34 +34,41 @@ void Tell(const BackupNotice& notice, const std::string& what, const std::string
                kNoticeCaption);
 }
 
-// The whole content of a regular file; false for anything else (a pipe or a
-// device must not hold the window).
-bool ReadRegularFile(const std::string& name, std::string& bytes)
+// Reads the whole of the open file; false, with errno telling why, when a
+// read failed.
+bool ReadAll(int fd, std::string& bytes)
 {
-    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     char buffer[4096];
-    ssize_t got = 0;
-    while (regular && (got = read(fd, buffer, sizeof buffer)) > 0)
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0)
         bytes.append(buffer, static_cast<size_t>(got));
-    close(fd);
-    return regular && got == 0;
+    return got == 0;
 }
 
 // Copies the backup that is about to be replaced to the previous copy's name.
 // A copy rather than a rename, so that the backup stays under its own name
-// until the new one takes it. True when the previous copy holds it.
-bool KeepAsPrevious(const std::string& name, const std::string& previous)
+// until the new one takes it; the copy takes the backup's group, permissions
+// and extended attributes, so that it is open to no one whom the backup is
+// closed to. Returns 0 when the previous copy holds the backup, or when there
+// is no backup to keep (none, or a pipe or a device, which must not hold the
+// window); else the system's reason why it could not be kept.
+int KeepAsPrevious(const std::string& name, const std::string& previous)
 {
+    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : errno;
+    struct stat info;
     std::string bytes;
-    if (!ReadRegularFile(name, bytes))
-        return false;
-    return SaveWholeFile(previous, [&](FILE* file) {
-               return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-           }).Ok();
+    int error = 0;
+    if (fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && !ReadAll(fd, bytes))) {
+        error = errno;
+    } else if (S_ISREG(info.st_mode)) {
+        error = SaveCopyOf(fd, previous, [&](FILE* file) {
+                    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+                }).error;
+    }
+    close(fd);
+    return error;
 }
 
 }  // namespace
@@ -76,21 +83,29 @@ std::string PreviousParamBackupName(const Boot_Header_tag& hw)
     return NameFor(hw, "_old");
 }
 
-int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const BackupNotice& notice)
+int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const BackupNotice& notice,
+                    wxString* previousCopyLost)
 {
     const std::string name = ParamBackupName(hw);
     const std::string previous = PreviousParamBackupName(hw);
     // Saved as File > Save saves a file: the new record replaces the backup
     // only once it is whole on the disk, and the former backup becomes the
-    // previous copy only then. A failed previous copy is not reported: the
-    // new record still replaces the backup.
+    // previous copy only then. The new record replaces the backup even where
+    // the previous copy failed: it is what an update writes back.
     bool previousKept = false;
+    int previousLost = 0;
     const FileSaveResult saved = SaveWholeFile(
         name, [&](FILE* file) { return std::fwrite(&record, sizeof record, 1, file) == 1 && std::fflush(file) == 0; },
-        [&] { previousKept = KeepAsPrevious(name, previous); });
+        [&] {
+            previousLost = KeepAsPrevious(name, previous);
+            previousKept = previousLost == 0;
+        });
     const std::string folder = FolderForMessages(saved.folder);
     switch (saved.status) {
     case FileSaveStatus::Saved:
+        if (previousLost && previousCopyLost)
+            *previousCopyLost = wxString::Format("The earlier backup could not be kept as %s: %s\n",
+                                                 TextOfBytes(previous), std::strerror(previousLost));
         return 1;
     case FileSaveStatus::CannotOpen:
         Tell(notice, "Can't open for Write " + name, folder, saved.error);

@@ -31,7 +31,16 @@ using BackupNotice = std::function<void(const wxString& message, const wxString&
 // the backup was written over in place (the notice then says that it is cut); a
 // failed rename keeps the former backup under its name, and as the previous
 // copy as well.
-int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const BackupNotice& notice);
+//
+// The previous copy is open to no one whom the backup it keeps was closed to
+// (FileSave.h, SaveCopyOf). Where it cannot be made (a folder that takes no new
+// file, a full disk, a previous copy that cannot be replaced), the new record
+// still replaces the backup, and `previousCopyLost`, where given, receives the
+// line for the progress log that says so: "The earlier backup could not be
+// kept as <previous copy's name>: <the system's reason>\n". It is left as it
+// was otherwise.
+int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const BackupNotice& notice,
+                    wxString* previousCopyLost = nullptr);
 
 // Reads the controller's backup into the record. Returns 1 when all 386 bytes
 // were read, 0 when the file is shorter (the record then holds the bytes read,

@@ -142,6 +142,25 @@ TEST_F(FlashpadAppTest, ABackupThatCannotBeStoredSaysWhereAndWhy)
     EXPECT_TRUE(frame->m_connected);
 }
 
+// The earlier backup cannot be kept as the previous copy (a folder holds its
+// name): the new record is saved all the same, and the log says after "Done"
+// that the earlier one is gone, and why.
+TEST_F(FlashpadAppTest, AnEarlierBackupThatCannotBeKeptIsNamedInTheLog)
+{
+    StartController();
+    WriteWholeFile(folder->File("4711#0000C0FFEE.vkp"), "the earlier backup");
+    std::filesystem::create_directories(folder->File("4711#0000C0FFEE_old.vkp/kept"));
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+
+    EXPECT_EQ(Log(), std::string(kConnectedTicked) +
+                         "The earlier backup could not be kept as 4711#0000C0FFEE_old.vkp: Is a directory\n");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 0, 255, 0));
+    EXPECT_EQ(ReadWholeFile(BackupName()), StringOf(sim->Snapshot().eeprom));
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
 // A backup that fails part way, on a disk that fills up or at the rename that
 // gives it its name: the box says what failed, where and why, and the log says
 // the backup failed.

@@ -1,6 +1,9 @@
 // Parameter backups in the working folder: names, byte-exact content, the
-// previous copy, and what survives when a save or load goes wrong.
+// previous copy and who may read it, and what survives when a save or load
+// goes wrong.
 #include "ParamBackup.h"
+#include "case_name.h"
+#include "extended_attributes.h"
 #include "file_size_limit.h"
 #include "record_bytes.h"
 #include "rename_refusal.h"
@@ -9,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -145,15 +150,124 @@ TEST_F(BackupTest, ControllersKeepBackupsOfTheirOwn)
     EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(Record(1)));
 }
 
-TEST_F(BackupTest, PreviousCopyThatCannotBeReplacedStillLetsTheNewBackupIn)
-{
-    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
-    std::filesystem::create_directories(folder.File(kPrevious + "/blocker"));
+struct PreviousCopyRightsCase {
+    const char* name;
+    mode_t backupMode;
+    std::string accessList;    // the backup's, when not empty
+    bool readablePreviousCopy;  // a previous copy that all may read is there already
+};
 
-    EXPECT_EQ(SaveParamBackup(kController, Record(2), notices.Sink()), 1);
-    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(Record(2)));
+void PrintTo(const PreviousCopyRightsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using namespace access_list;
+
+// The previous copy is open to whom the backup it keeps was open to, and to
+// no one else, whatever the umask or the copy it replaces would allow.
+const PreviousCopyRightsCase kPreviousCopyRightsCases[] = {
+    {"PrivateBackup", 0600, "", false},
+    {"PrivateBackupOverAReadablePreviousCopy", 0600, "", true},
+    {"GroupReadableBackup", 0640, "", false},
+    {"BackupWithAnAccessList", 0640,
+     Bytes({{kOwner, 6}, {kUser, 4, 12345}, {kOwningGroup, 0}, {kMask, 4}, {kOthers, 0}}), false},
+};
+
+class PreviousCopyRightsTest : public BackupTest, public testing::WithParamInterface<PreviousCopyRightsCase> {};
+
+TEST_P(PreviousCopyRightsTest, AreTheBackupsRights)
+{
+    const PreviousCopyRightsCase& c = GetParam();
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    chmod(kBackup.c_str(), c.backupMode);
+    if (!c.accessList.empty() &&
+        setxattr(kBackup.c_str(), "system.posix_acl_access", c.accessList.data(), c.accessList.size(), 0) != 0) {
+        if (errno == ENOTSUP)
+            GTEST_SKIP() << "this file system keeps no access lists";
+        FAIL() << std::strerror(errno);
+    }
+    if (c.readablePreviousCopy) {
+        WriteWholeFile(kPrevious, "an older backup");
+        chmod(kPrevious.c_str(), 0644);
+    }
+    const std::map<std::string, std::string> attributes = ExtendedAttributes(kBackup);
+
+    ASSERT_EQ(SaveParamBackup(kController, Record(2), notices.Sink()), 1);
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), StringOf(Record(1)));
+    struct stat previous {};
+    ASSERT_EQ(stat(kPrevious.c_str(), &previous), 0);
+    EXPECT_EQ(previous.st_mode & 07777, c.backupMode);
+    EXPECT_EQ(ExtendedAttributes(kPrevious), attributes);
     EXPECT_TRUE(notices.shown.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Backups, PreviousCopyRightsTest, testing::ValuesIn(kPreviousCopyRightsCases), CaseName());
+
+enum class CopyTrouble { PreviousCopyIsAFolder, FolderTakesNoNewFile, DiskFullForTheCopy };
+
+struct PreviousCopyLostCase {
+    const char* name;
+    CopyTrouble trouble;
+    const char* reason;
+};
+
+void PrintTo(const PreviousCopyLostCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The new record is what an update writes back: it replaces the backup all
+// the same, and the log line says that the earlier one is gone, and why.
+const PreviousCopyLostCase kPreviousCopyLostCases[] = {
+    {"PreviousCopyCannotBeReplaced", CopyTrouble::PreviousCopyIsAFolder, "Is a directory"},
+    {"FolderTakesNoNewFile", CopyTrouble::FolderTakesNoNewFile, "Permission denied"},
+    {"DiskFullForTheCopy", CopyTrouble::DiskFullForTheCopy, "File too large"},
+};
+
+class PreviousCopyLostTest : public BackupTest, public testing::WithParamInterface<PreviousCopyLostCase> {};
+
+TEST_P(PreviousCopyLostTest, StillLetsTheNewBackupInAndSaysWhy)
+{
+    const PreviousCopyLostCase& c = GetParam();
+    ASSERT_EQ(SaveParamBackup(kController, Record(1), notices.Sink()), 1);
+    switch (c.trouble) {
+    case CopyTrouble::PreviousCopyIsAFolder:
+        std::filesystem::create_directories(folder.File(kPrevious + "/blocker"));
+        break;
+    case CopyTrouble::FolderTakesNoNewFile:
+        // The backup is the superuser's, and others may write it.
+        chmod(kBackup.c_str(), 0666);
+        chmod(folder.Path().c_str(), 0555);
+        break;
+    case CopyTrouble::DiskFullForTheCopy:
+        // Room for the new record, not for the longer earlier backup.
+        WriteWholeFile(kBackup, StringOf(Record(1)) + std::string(600, 'x'));
+        break;
+    }
+    wxString lost;
+    int result;
+    {
+        std::optional<AsUnprivilegedUser> ordinaryUser;
+        if (c.trouble == CopyTrouble::FolderTakesNoNewFile) {
+            ASSERT_TRUE(ordinaryUser.emplace().Ok());
+        }
+        std::optional<FileSizeLimit> fullDisk;
+        if (c.trouble == CopyTrouble::DiskFullForTheCopy) {
+            ASSERT_TRUE(fullDisk.emplace(500).Ok());
+        }
+        result = SaveParamBackup(kController, Record(2), notices.Sink(), &lost);
+    }
+    chmod(folder.Path().c_str(), 0700);
+
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(Record(2)));
+    EXPECT_EQ(lost.utf8_string(),
+              "The earlier backup could not be kept as 1234#00000ABCDE_old.vkp: " + std::string(c.reason) + "\n");
+    EXPECT_TRUE(notices.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, PreviousCopyLostTest, testing::ValuesIn(kPreviousCopyLostCases), CaseName());
 
 // ---------------------------------------------------------------------------
 

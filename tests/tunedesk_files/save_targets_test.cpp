@@ -1,15 +1,19 @@
 // Where a save lands: the file that the chosen name resolves to, whatever
-// links lead there (as many as the system follows), with its mode, owner and
-// group kept, and in place where a new file would not be the same file to
-// others (another user's, one of a group the user is not in, one with a second
-// name), its folder takes no new file or it cannot be renamed over; what it
-// must not touch: a file this user may not write, a pipe nobody reads.
+// links lead there (as many as the system follows), with its mode, owner,
+// group and extended attributes (access control lists among them) kept, and
+// in place where a new file would not be the same file to others (another
+// user's, one of a group the user is not in, one with a second name, one
+// whose attributes it cannot take), its folder takes no new file or it cannot
+// be renamed over; what it must not touch: a file this user may not write, a
+// pipe nobody reads; and what others never see: a private file's content.
 #include "case_name.h"
 #include "ConfigFiles.h"
 
 #include "config_file_helpers.h"
+#include "extended_attributes.h"
 #include "file_mount.h"
 #include "file_size_limit.h"
+#include "others_open_watch.h"
 #include "record_bytes.h"
 #include "rename_refusal.h"
 #include "temp_folder.h"
@@ -23,6 +27,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <map>
 #include <optional>
 #include <grp.h>
 #include <sys/stat.h>
@@ -509,6 +514,101 @@ TEST_P(SaveByOwnerTest, KeepsOwnerGroupModeAndLinks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, SaveByOwnerTest, ::testing::ValuesIn(kOwnerCases), CaseName());
+
+// Another user who opens each new file in the folder the moment it appears
+// opens none while this user saves a private file, time after time: the new
+// file is private before it takes the file's permissions.
+TEST_F(OpenFolderTest, APrivateFileIsNeverOpenToOthersWhileSaved)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "watching as another user needs root";
+    const std::string path = File("private.vkp", geteuid(), getegid(), 0600);
+    constexpr int kSaves = 200;
+    OthersOpenWatch others(openFolder);
+    ASSERT_TRUE(others.Ok());
+    for (int i = 0; i < kSaves; ++i)
+        ASSERT_TRUE(SaveConfigFile(path, saved).Ok()) << i;
+    const OthersOpenWatch::Seen seen = others.Stop();
+
+    EXPECT_GT(seen.made, 0);  // the kernel merges the events of a name made again before they are read
+    EXPECT_EQ(seen.opened, std::vector<std::string>{});
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadWholeFile(path), StringOf(saved));
+}
+
+namespace {
+
+using namespace access_list;
+
+struct AttributeCase {
+    const char* name;
+    std::map<std::string, std::string> attributes;  // the file's, besides its permissions
+    mode_t mode;
+    bool folderHandsDownAList;  // new files in the folder get an access list of its own
+    bool inPlace;
+};
+
+void PrintTo(const AttributeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A colleague may read the file, and the owning group may not, though the
+// permissions show read for the group: they show what the list allows at
+// most.
+const std::string kColleagueReads = Bytes({{kOwner, 6}, {kUser, 4, 12345}, {kOwningGroup, 4}, {kMask, 4}, {kOthers, 0}});
+const std::string kGroupDenied = Bytes({{kOwner, 6}, {kUser, 4, 12345}, {kOwningGroup, 0}, {kMask, 4}, {kOthers, 0}});
+const std::string kFolderDefault = Bytes({{kOwner, 7}, {kUser, 6, 12345}, {kOwningGroup, 5}, {kMask, 7}, {kOthers, 0}});
+
+// A new file takes the file's attributes; where this user may not read one
+// (a user attribute of a file they may only write), the file is written in
+// place; a list that the folder hands down to new files does not come in.
+const AttributeCase kAttributeCases[] = {
+    {"AccessListLettingAColleagueRead", {{"system.posix_acl_access", kColleagueReads}}, 0640, false, false},
+    {"AccessListDenyingTheOwningGroup", {{"system.posix_acl_access", kGroupDenied}}, 0640, false, false},
+    {"UserAttribute", {{"user.bench", "test bench 3"}}, 0640, false, false},
+    {"UserAttributeOfAFileThisUserMayOnlyWrite", {{"user.bench", "test bench 3"}}, 0200, false, true},
+    {"NoListWhereTheFolderHandsOneDown", {}, 0640, true, false},
+};
+
+class SaveAttributesTest : public OpenFolderTest, public ::testing::WithParamInterface<AttributeCase> {};
+
+} // namespace
+
+TEST_P(SaveAttributesTest, KeepsTheExtendedAttributes)
+{
+    const AttributeCase& c = GetParam();
+    const std::string path = File("setup.vkp", OrdinaryUser(), OrdinaryUsersGroup(), c.mode);
+    for (const auto& [name, value] : c.attributes) {
+        if (setxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0) != 0) {
+            if (errno == ENOTSUP)
+                GTEST_SKIP() << "this file system keeps no " << name;
+            FAIL() << name << ": " << std::strerror(errno);
+        }
+    }
+    if (c.folderHandsDownAList &&
+        setxattr(openFolder.c_str(), "system.posix_acl_default", kFolderDefault.data(), kFolderDefault.size(), 0) != 0) {
+        if (errno == ENOTSUP)
+            GTEST_SKIP() << "this file system keeps no access lists";
+        FAIL() << std::strerror(errno);
+    }
+    const std::map<std::string, std::string> attributes = ExtendedAttributes(path);
+    const struct stat before = StatOf(path);
+
+    const auto outcomes = AsOrdinaryUser([&] { return std::vector<ConfigFileResult>{SaveConfigFile(path, saved)}; },
+                                         {kSharedGroup});
+    EXPECT_EQ(outcomes, std::vector<Outcome>{kSaved});
+    const struct stat after = StatOf(path);
+    EXPECT_EQ(ExtendedAttributes(path), attributes);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+    chmod(path.c_str(), 0600);
+    EXPECT_EQ(ReadWholeFile(path), StringOf(saved));
+    EXPECT_TRUE(NoTemporaryLeft(openFolder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Attributes, SaveAttributesTest, ::testing::ValuesIn(kAttributeCases), CaseName());
 
 namespace {
 
