@@ -5,6 +5,8 @@
 #include "CommandLine.h"
 #include "case_name.h"
 #include "child_process.h"
+#include "open_watch.h"
+#include "poll_wait.h"
 #include "private_display.h"
 #include "sim_controller.h"
 #include "temp_folder.h"
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // After "--", a file whose name begins with '-' is the update file: flashpad
-// takes it and connects at once. The toolkit's own options still pass.
+// reads it and connects at once. The toolkit's own options still pass.
 TEST(FlashpadCommandLine, TakesAFileBeginningWithADashAfterTheEndOfOptions)
 {
     TempWorkingFolder folder;
@@ -98,12 +100,14 @@ TEST(FlashpadCommandLine, TakesAFileBeginningWithADashAfterTheEndOfOptions)
         GTEST_SKIP() << "Xvfb could not start: " << ReadWholeFile(folder.File("xvfb.err"));
     escsim::SimController sim;
     WriteWholeFile(folder.File("comm.cfg"), sim.PortPath());
-    WriteWholeFile(folder.File("-update.vkf"), "");
+    OpenWatch updateFile(folder.File("-update.vkf"));
+    ASSERT_TRUE(updateFile.Ok());
 
     ChildProcess flashpad({kFlashpad, "--class=Flashpad", "--", "-update.vkf"}, {"DISPLAY=" + display.Name()},
                           folder.File("out.txt"), folder.File("err.txt"));
     ASSERT_TRUE(flashpad.Started());
     EXPECT_TRUE(sim.WaitForByte(escsim::kLogin, 1, 30000)) << ReadWholeFile(folder.File("err.txt"));
+    EXPECT_TRUE(WaitUntil([&] { return updateFile.Opened(); }, 10s)) << "another file was taken";
     EXPECT_EQ(flashpad.WaitForExit(0ms), -1) << "flashpad ended";
 }
 
