@@ -1,10 +1,39 @@
-// The updater's application: shows the main window and, when started with an
-// update file, takes that file and starts connecting at once.
+// The updater's application: answers --help and --version before the toolkit
+// starts (no display needed), then shows the main window and, when started
+// with an update file, takes that file and starts connecting at once.
+#include "CommandLine.h"
 #include "MainFrame.h"
 #include "resources.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
+
+namespace {
+
+const ProgramUsage kUsage = {
+    "flashpad",
+    "Usage: flashpad [OPTION]... [[--] UPDATE_FILE]\n"
+    "The firmware updater for brushless motor speed controllers (ESCs): it\n"
+    "connects to a controller through the serial port that comm.cfg in the\n"
+    "current directory names, backs up the controller's parameters, writes the\n"
+    "firmware of an update file (.vkf) and writes the parameters back. Start it\n"
+    "in the directory where it should keep comm.cfg and the backups.\n"
+    "\n"
+    "Given UPDATE_FILE, it takes that file and starts connecting at once. Put --\n"
+    "before a file name that begins with '-'.\n"
+    "\n"
+    "  -h, --help     show this text and exit\n"
+    "      --version  show the program's name and version and exit\n"
+    "\n"
+    "The toolkit's own options (such as --display=DISPLAY) are taken as well.\n",
+    1,
+};
+
+// Set when the command line is refused once the toolkit has taken its own
+// options: the exit status.
+int gRefusedStatus = 0;
+
+}  // namespace
 
 class MyApp : public wxApp {
 public:
@@ -14,6 +43,15 @@ public:
 
 bool MyApp::OnInit()
 {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i].utf8_string());
+    const CommandLine line = ReadCommandLine(args, kUsage);
+    if (line.action == CommandLine::Action::Refuse) {
+        gRefusedStatus = AnswerCommandLine(line, kUsage);
+        return false;
+    }
+
     wxInitAllImageHandlers();
 
     FW_MainFrame* frame = new FW_MainFrame(nullptr);
@@ -21,8 +59,8 @@ bool MyApp::OnInit()
     SetTopWindow(frame);
     frame->Show(true);
 
-    if (argc > 1)
-        frame->SetFilePath(argv[1], true);
+    if (!line.operands.empty())
+        frame->SetFilePath(argv[line.operands.front() + 1], true);
     return true;
 }
 
@@ -31,4 +69,13 @@ int MyApp::OnExit()
     return 0;
 }
 
-wxIMPLEMENT_APP(MyApp);
+wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
+int main(int argc, char** argv)
+{
+    const CommandLine line = ReadCommandLine(argc, argv, kUsage);
+    if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Version)
+        return AnswerCommandLine(line, kUsage);
+    const int status = wxEntry(argc, argv);
+    return gRefusedStatus != 0 ? gRefusedStatus : status;
+}

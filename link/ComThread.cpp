@@ -45,7 +45,8 @@ ComThread::ComThread(unsigned int baud, char* port)
       m_port(kSerPortClosed),
       m_portName(port),
       m_baud(baud),
-      m_transferStopped(false)
+      m_transferStopped(false),
+      m_announcedRecordSize(-1)
 {
 }
 
@@ -254,6 +255,7 @@ int ComThread::ReadEeprom(EEConfig_tag* record)
 
 int ComThread::WriteEeprom(EEConfig_tag* record)
 {
+    m_announcedRecordSize = -1;
     Drain();
     int result = WriteEepromFailed;
     {
@@ -285,9 +287,11 @@ int ComThread::SendWriteCommandAndRecord(const EEConfig_tag& record, WholeWrite&
     }
     unsigned char low = 0;
     unsigned char high = 0;
-    ReadByte(low);
-    ReadByte(high);
+    const bool lowCame = ReadByte(low);
+    const bool highCame = ReadByte(high);
     const int size = low | (high << 8);
+    if (lowCame && highCame)
+        m_announcedRecordSize = size;
 
     // The controller's record must hold ours, and what it asks for must fit
     // the transfer buffer: otherwise nothing is sent.

@@ -102,6 +102,10 @@ public:
     int WriteEeprom(EEConfig_tag* record);
     int WriteMemory(unsigned int addr, int maxSize, int skip, int recSize);
 
+    // The record size the controller announced to the latest WriteEeprom
+    // (what a refused write is told with); -1 when none came whole.
+    int AnnouncedRecordSize() const { return m_announcedRecordSize; }
+
     FILE* m_file;       // firmware image for WriteMemory; opened and closed by the worker
     int m_command;      // job or command number the worker stores; nothing reads it
     int m_postId;       // first argument of every ComPostMessage
@@ -109,9 +113,11 @@ public:
     char* m_portName;
     unsigned int m_baud;
 
-protected:
+    // The most a record transfer carries: a write to a controller that asks
+    // for a larger record is refused.
     static constexpr int kTransferBufferSize = 2048;
 
+protected:
     // One byte with the serial layer's one-byte time-out; true when it came.
     bool ReadByte(unsigned char& byte);
     void SendByte(unsigned char byte);
@@ -137,4 +143,5 @@ private:
     int SendWriteCommandAndRecord(const EEConfig_tag& record, WholeWrite& whole);
 
     bool m_transferStopped;
+    int m_announcedRecordSize;
 };

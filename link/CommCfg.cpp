@@ -39,8 +39,11 @@ std::string ReadPortName()
     std::fclose(file);
     if (!read)
         return kNoValidPort;
+    // The line end that an editor or `echo` puts after the name is no part
+    // of it; a line with nothing before it names nothing, as an empty file.
     std::string line = buffer.data();
-    return LengthWithoutLineEnd(line) <= kPortNameMax ? line : kNoValidPort;
+    line.resize(LengthWithoutLineEnd(line));
+    return !line.empty() && line.size() <= kPortNameMax ? line : kNoValidPort;
 }
 
 bool PortNameFits(const std::string& name)

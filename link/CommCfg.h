@@ -17,9 +17,11 @@ extern const char kNoValidPort[];
 constexpr std::size_t kPortNameMax = PATH_MAX - 1;
 
 // The first line of the file as the dialog shows it and every job opens it:
-// its bytes as they are (a line end stays), or kNoValidPort when the file is
-// missing or empty, or when the line is longer than kPortNameMax without its
-// line end (no job opens a part of a name, nor anything for kNoValidPort).
+// its bytes as they are without the line end ("\n" or "\r\n") that ends it.
+// kNoValidPort when the file is missing or empty, when its first line is
+// empty, or when that line is longer than kPortNameMax (no job opens a part
+// of a name, nor anything for kNoValidPort, also when the file holds it with
+// a line end).
 std::string ReadPortName();
 
 // Whether OK may write `name`: at most kPortNameMax bytes.

@@ -6,9 +6,16 @@
 #
 # PROGRAM is flashpad or tunedesk. With --sim a simulated controller (esc-sim)
 # runs beside it as COM7 for as long as the program runs; comm.cfg is set to
-# COM7 when the directory has none yet.
+# COM7 when the directory has none yet. JOBS=N builds with N parallel jobs
+# (default: the number of processors).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+
+jobs="${JOBS:-$(nproc)}"
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "$0: JOBS must be a whole number of 1 or more, not '$jobs'" >&2
+  exit 2
+fi
 
 program="${1:-}"
 case "$program" in
@@ -26,7 +33,7 @@ build="$root/build"
 cmake -S "$root" -B "$build" >/dev/null
 targets=("$program")
 [ "$sim" = 1 ] && targets+=(esc-sim)
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
 if [ "$sim" = 1 ]; then
   map="$(mktemp -d)/esc.map"

@@ -1,20 +1,65 @@
-// Program start of tunedesk: image handlers, the main window with its icon,
-// shown as the top window; the toolkit's event loop runs until it is closed.
+// Program start of tunedesk: --help and --version are answered before the
+// toolkit starts (no display needed); then image handlers, the main window
+// with its icon, shown as the top window; the toolkit's event loop runs until
+// it is closed.
 #include "App.h"
 
+#include "CommandLine.h"
 #include "Velkor_ConfigMainFrame.h"
 #include "resources.h"
 
 #include <wx/image.h>
 
-wxIMPLEMENT_APP(MyApp);
+namespace {
+
+const ProgramUsage kUsage = {
+    "tunedesk",
+    "Usage: tunedesk [OPTION]...\n"
+    "The configuration program for brushless motor speed controllers (ESCs): it\n"
+    "connects to a controller through the serial port that comm.cfg in the\n"
+    "current directory names, shows the controller's parameters for editing,\n"
+    "saves and loads them as files and writes them back. Start it in the\n"
+    "directory where it should keep comm.cfg.\n"
+    "\n"
+    "  -h, --help     show this text and exit\n"
+    "      --version  show the program's name and version and exit\n"
+    "\n"
+    "The toolkit's own options (such as --display=DISPLAY) are taken as well.\n",
+    0,
+};
+
+// Set when the command line is refused once the toolkit has taken its own
+// options: the exit status.
+int gRefusedStatus = 0;
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 bool MyApp::OnInit()
 {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i].utf8_string());
+    const CommandLine line = ReadCommandLine(args, kUsage);
+    if (line.action == CommandLine::Action::Refuse) {
+        gRefusedStatus = AnswerCommandLine(line, kUsage);
+        return false;
+    }
+
     wxInitAllImageHandlers();
     auto* frame = new Velkor_ConfigMainFrame(nullptr);
     frame->SetIcon(LoadFrameIcon());
     SetTopWindow(frame);
     frame->Show(true);
     return true;
+}
+
+int main(int argc, char** argv)
+{
+    const CommandLine line = ReadCommandLine(argc, argv, kUsage);
+    if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Version)
+        return AnswerCommandLine(line, kUsage);
+    const int status = wxEntry(argc, argv);
+    return gRefusedStatus != 0 ? gRefusedStatus : status;
 }

@@ -25,6 +25,22 @@ const wxString kToolTooOld =
 const wxString kNotConsistent = wxT("actual parameters are not consistent!\nConnection problem!!\n");
 const wxString kParametersRead = wxT("actual parameters read from device.\n");
 
+// Why the controller's record size made a write send nothing; `size` is -1
+// when the controller did not tell it.
+wxString WriteRefusedText(int size)
+{
+    const int ours = static_cast<int>(sizeof(EEConfig_tag));
+    wxString why;
+    if (size < 0)
+        why = wxT("the ESC did not tell the size of its parameter record");
+    else if (size < ours)
+        why = wxString::Format(wxT("the ESC's parameter record is %d bytes, this program's %d"), size, ours);
+    else
+        why = wxString::Format(wxT("the ESC's parameter record is %d bytes, more than this program can send (%d)"),
+                               size, ComThread::kTransferBufferSize);
+    return wxT("Write refused: ") + why + wxT("; nothing was written.\n");
+}
+
 }  // namespace
 
 void Velkor_ConfigMainFrame::SetStatusColour(const wxColour& colour)
@@ -101,11 +117,15 @@ void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
     if (finalEvent)
         NoteWorkerEndShown();
 
-    if (const WorkerJobOutcome* outcome = WorkerJobEvent::OutcomeOf(event))
+    const WorkerJobOutcome* outcome = WorkerJobEvent::OutcomeOf(event);
+    if (outcome)
         AdoptJobOutcome(*outcome);
 
     switch (result) {
     case ComError:
+        // The write sent nothing of the record: the window stays as it was,
+        // but the user must not take the record for written.
+        ShowState(WriteRefusedText(outcome ? outcome->announcedRecordSize : -1));
         break;
     case LoginOk:
         ShowConnected();

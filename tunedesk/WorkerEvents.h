@@ -28,6 +28,7 @@ struct WorkerJobOutcome {
     bool fwMatchesHw = false;     // with fwHeaderRead
     std::string fwVersionText;    // with fwHeaderRead
     std::string serialNrText;     // with fwHeaderRead
+    int announcedRecordSize = -1;  // what the controller announced to a write; -1: none came
 };
 
 // The worker's event type; the identifier tells the events apart.

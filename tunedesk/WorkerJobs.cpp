@@ -140,6 +140,7 @@ int Velkor_ConfigMainFrame::DoStateMachine()
     } else if (input.job == kJobWriteRecord) {
         EEConfig_tag record = input.record;
         result = link->WriteEeprom(&record);
+        outcome->announcedRecordSize = link->AnnouncedRecordSize();
     } else if (input.job == kJobConnect) {
         link->m_command = kJobConnect;
         if (link->Login() == LoginOk) {

@@ -166,15 +166,17 @@ TEST_F(ConnectionDialog, WithoutCommCfgShowsThePresetNameAndOkWritesIt)
     EXPECT_EQ(CommCfg(), "no valid COM-Port");
 }
 
-TEST_F(ConnectionDialog, OkWritesBackTheNameItShowedWithoutLineEnd)
+// The line end an editor or `echo` leaves after the name is no part of it.
+TEST_F(ConnectionDialog, ShowsTheNameWithoutItsLineEndAndOkWritesItBackWithoutOne)
 {
     struct Case {
         std::string file;
         std::string shown;
         std::string written;
     };
-    for (const Case& c : {Case{"COM7", "COM7", "COM7"}, Case{"COM7\n", "COM7\n", "COM7"},
-                          Case{"COM7\r\n", "COM7\r\n", "COM7"}}) {
+    for (const Case& c : {Case{"COM7", "COM7", "COM7"}, Case{"COM7\n", "COM7", "COM7"},
+                          Case{"/dev/ttyUSB0\r\n", "/dev/ttyUSB0", "/dev/ttyUSB0"},
+                          Case{"no valid COM-Port\n", "no valid COM-Port", "no valid COM-Port"}}) {
         SCOPED_TRACE(c.file);
         WriteWholeFile(m_folder.File("comm.cfg"), c.file);
         DialogProbe* dialog = Open();
@@ -290,7 +292,8 @@ TEST_F(ConnectionDialog, UnchangedOkWritesANonAsciiNameBackByteForByte)
     // each byte is shown as its Latin-1 character.
     const Case cases[] = {
         {"utf8", "/dev/tty\xC3\xA4", "/dev/tty\xC3\xA4", "/dev/tty\xC3\xA4"},
-        {"utf8 with line end", "/dev/tty\xC3\xA4\n", "/dev/tty\xC3\xA4\n", "/dev/tty\xC3\xA4"},
+        {"utf8 with line end", "/dev/tty\xC3\xA4\n", "/dev/tty\xC3\xA4", "/dev/tty\xC3\xA4"},
+        {"not utf8 with line end", "/dev/tty\xE4\r\n", "/dev/tty\xC3\xA4", "/dev/tty\xE4"},
         {"not utf8, shown as latin-1", "/dev/tty\xE4", "/dev/tty\xC3\xA4", "/dev/tty\xE4"},
         {"largest character", "COM\xF4\x8F\xBF\xBF", "COM\xF4\x8F\xBF\xBF", "COM\xF4\x8F\xBF\xBF"},
         {"beyond U+10FFFF", "COM\xF4\x90\x80\x80", "COM\xC3\xB4\xC2\x90\xC2\x80\xC2\x80", "COM\xF4\x90\x80\x80"},

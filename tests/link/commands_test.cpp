@@ -194,6 +194,8 @@ const NoPortCase kNoPortFiles[] = {
     {"EmptyFile", true, ""},
     {"FirstLineTooLong", true, std::string(kPortNameMax + 1, 'p') + "\nCOM7"},
     {"PlaceholderWrittenByOk", true, "no valid COM-Port"},
+    {"PlaceholderWithLineEnd", true, "no valid COM-Port\n"},
+    {"EmptyFirstLine", true, "\r\nCOM7"},
 };
 
 void PrintTo(const NoPortCase& c, std::ostream* os)

@@ -122,6 +122,7 @@ TEST_P(WriteEepromRefusedTest, SendsNothingOfTheRecord)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(sim->ReceivedBytes(), (Bytes{'W'}));
     EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
+    EXPECT_EQ(link->AnnouncedRecordSize(), GetParam().size);  // for the window to tell the refusal
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WriteEepromRefusedTest,
@@ -144,21 +145,26 @@ TEST(WriteEepromMemoryTest, LargestControllerRecordThatFitsTheBuffer)
     EXPECT_EQ(link.WriteEeprom(&record), WriteEepromOk);
     EXPECT_EQ(port.sent.size(), 1u + 2048u);
     EXPECT_EQ(link.progress.back(), 100);
+    EXPECT_EQ(link.AnnouncedRecordSize(), 2048);
 }
 
-TEST(WriteEepromMemoryTest, MissingSizeBytesCountAsZero)
+TEST(WriteEepromMemoryTest, MissingSizeBytesCountAsZeroAndAsNoAnnouncedSize)
 {
-    MemoryPort port([](const MemoryPort::Bytes& sent) -> MemoryPort::Bytes {
-        return sent == MemoryPort::Bytes{'W'} ? MemoryPort::Bytes{'w', 0x90} : MemoryPort::Bytes{};
-    });
-    char name[] = "mem";
-    RecordingLink link(9600, name);
-    ASSERT_EQ(link.ComOpen(), 1);
-    EEConfig_tag record{};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(link.WriteEeprom(&record), ComError);  // 0x0090 = 144
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(port.sent, (MemoryPort::Bytes{'W'}));
+    for (const MemoryPort::Bytes& answer : {MemoryPort::Bytes{'w', 0x90}, MemoryPort::Bytes{'w'}}) {
+        SCOPED_TRACE(answer.size());
+        MemoryPort port([&](const MemoryPort::Bytes& sent) -> MemoryPort::Bytes {
+            return sent == MemoryPort::Bytes{'W'} ? answer : MemoryPort::Bytes{};
+        });
+        char name[] = "mem";
+        RecordingLink link(9600, name);
+        ASSERT_EQ(link.ComOpen(), 1);
+        EEConfig_tag record{};
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(link.WriteEeprom(&record), ComError);  // 0x0090 = 144, or 0
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(port.sent, (MemoryPort::Bytes{'W'}));
+        EXPECT_EQ(link.AnnouncedRecordSize(), -1);
+    }
 }
 
 TEST(WriteEepromMemoryTest, WithoutWFails)

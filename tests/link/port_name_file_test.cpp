@@ -38,7 +38,7 @@ void PrintTo(const FileCase& c, std::ostream* out)
 
 class PortNameFileRead : public testing::TestWithParam<FileCase> {};
 
-TEST_P(PortNameFileRead, TakesTheWholeFirstLineWhenItCanBeAName)
+TEST_P(PortNameFileRead, TakesTheFirstLineWithoutItsLineEndWhenItCanBeAName)
 {
     TempWorkingFolder folder;
     const FileCase& c = GetParam();
@@ -52,13 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FileCase{"missing", false, "", "no valid COM-Port"},
                     FileCase{"empty", true, "", "no valid COM-Port"},
                     FileCase{"plain", true, "COM7", "COM7"},
-                    FileCase{"line_end_kept", true, "COM7\n", "COM7\n"},
-                    FileCase{"first_line_only", true, "COM7\nCOM8\n", "COM7\n"},
+                    // An editor or `echo` ends the file with a line end.
+                    FileCase{"line_end", true, "COM7\n", "COM7"},
+                    FileCase{"crlf", true, "/dev/ttyUSB0\r\n", "/dev/ttyUSB0"},
+                    FileCase{"one_line_end_only", true, "COM7\r\r\n", "COM7\r"},
+                    FileCase{"first_line_only", true, "COM7\nCOM8\n", "COM7"},
+                    FileCase{"empty_line", true, "\nCOM8\n", "no valid COM-Port"},
+                    FileCase{"no_port_and_line_end", true, "no valid COM-Port\n", "no valid COM-Port"},
                     FileCase{"device_path", true, "/dev/ttyUSB0", "/dev/ttyUSB0"},
                     FileCase{"by_id_path", true, kById, kById},
                     FileCase{"longest_name", true, kLongest, kLongest},
-                    FileCase{"longest_name_and_line_end", true, kLongest + "\n", kLongest + "\n"},
-                    FileCase{"longest_name_and_crlf", true, kLongest + "\r\nCOM8", kLongest + "\r\n"},
+                    FileCase{"longest_name_and_line_end", true, kLongest + "\n", kLongest},
+                    FileCase{"longest_name_and_crlf", true, kLongest + "\r\nCOM8", kLongest},
                     // No job opens a part of a name: a line that cannot be a
                     // name names nothing, not even with a name after it.
                     FileCase{"one_byte_too_long", true, kOneTooLong, "no valid COM-Port"},

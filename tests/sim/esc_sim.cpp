@@ -3,6 +3,7 @@
 //
 //   esc-sim [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]
 //           [--talk-every MS] [--silent-on COMMAND]... [--update-file FOLDER]
+//   esc-sim --help | --version
 //
 // Prints the terminal's path on the first line of its output, writes a serial
 // device map naming it NAME (default COM7) when --map is given, and answers
@@ -13,6 +14,7 @@
 // as H, or a number such as 0x48), and may be given more than once.
 // --update-file writes an update file made for this controller, with a newer
 // firmware version, into FOLDER and prints its path.
+#include "CommandLine.h"
 #include "sim_controller.h"
 #include "sim_update_file.h"
 
@@ -33,12 +35,42 @@ void OnSignal(int)
     gStop = true;
 }
 
-int Usage(const char* self)
+const char kSynopsis[] =
+    "Usage: esc-sim [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]\n"
+    "               [--talk-every MS] [--silent-on COMMAND]... [--update-file FOLDER]\n";
+
+const char kHelp[] =
+    "A simulated speed controller's boot loader on a pseudo-terminal, for trying\n"
+    "tunedesk and flashpad without a controller. Prints the terminal's path and\n"
+    "answers until it is interrupted (Ctrl+C).\n"
+    "\n"
+    "  --map FILE              write a serial device map naming the terminal NAME\n"
+    "                          (for ESC_SERIAL_MAP)\n"
+    "  --com NAME              the COM name in the map (default COM7)\n"
+    "  --baud RATE             the rate the controller proposes (default 57600)\n"
+    "  --power-on-delay MS     keep the controller silent for MS after the start\n"
+    "  --line-rate BAUD        pace the terminal like a serial line at BAUD\n"
+    "  --talk-every MS         keep the line talking, a byte every MS, powered or not\n"
+    "  --silent-on COMMAND     never answer COMMAND (a character such as H, or a\n"
+    "                          number such as 0x48); may be given more than once\n"
+    "  --update-file FOLDER    write an update file made for this controller into\n"
+    "                          FOLDER and print its path\n"
+    "  -h, --help              show this text and exit\n"
+    "      --version           show the program's name and version and exit\n";
+
+bool TakesAValue(const std::string& arg)
 {
-    fprintf(stderr,
-            "usage: %s [--map FILE] [--com NAME] [--baud RATE] [--power-on-delay MS] [--line-rate BAUD]"
-            " [--talk-every MS] [--silent-on COMMAND]... [--update-file FOLDER]\n",
-            self);
+    for (const char* option : {"--map", "--com", "--baud", "--power-on-delay", "--line-rate", "--talk-every",
+                               "--silent-on", "--update-file"}) {
+        if (arg == option)
+            return true;
+    }
+    return false;
+}
+
+int Refuse(const std::string& why)
+{
+    fprintf(stderr, "esc-sim: %s\n%sTry 'esc-sim --help' for more information.\n", why.c_str(), kSynopsis);
     return 2;
 }
 
@@ -83,6 +115,14 @@ int main(int argc, char** argv)
     escsim::State state = escsim::DefaultState();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            printf("%s\n%s", kSynopsis, kHelp);
+            return 0;
+        }
+        if (arg == "--version") {
+            printf("esc-sim %s\n", ProgramVersion());
+            return 0;
+        }
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
         uint8_t command = 0;
@@ -102,8 +142,12 @@ int main(int argc, char** argv)
             state.settings.silentOn.push_back(command);
         else if (arg == "--update-file" && (v = value()))
             updateFileFolder = v;
+        else if (v)
+            return Refuse("not a command for " + arg + ": '" + v + "'");
+        else if (TakesAValue(arg))
+            return Refuse("option '" + arg + "' needs a value");
         else
-            return Usage(argv[0]);
+            return Refuse((arg[0] == '-' ? "unknown option '" : "unexpected argument '") + arg + "'");
     }
 
     std::signal(SIGINT, OnSignal);

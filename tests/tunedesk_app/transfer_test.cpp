@@ -199,24 +199,65 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Write Failed! Connect again!!\n"}),
     CaseName());
 
-TEST_F(AppTest, ARefusedWriteChangesNothingOnTheScreen)
+// A controller whose record size does not fit gets nothing of the record:
+// the State text says so, and the window stays as it was, so that the user
+// neither takes the record for written nor loses the connection.
+struct RefusedWrite {
+    const char* name;
+    uint16_t announcedSize;
+    escsim::Bytes answerToW;  // empty: the controller's own answer with its size
+    const char* state;
+};
+
+void PrintTo(const RefusedWrite& c, std::ostream* os) { *os << c.name; }
+
+class RefusedWriteTest : public AppTest, public ::testing::WithParamInterface<RefusedWrite> {};
+
+TEST_P(RefusedWriteTest, SaysWhyNothingWasWrittenAndKeepsTheWindow)
 {
     escsim::State state = escsim::DefaultState();
-    state.settings.eepromSize = 300;  // the controller's record is smaller
+    state.settings.eepromSize = GetParam().announcedSize;
     StartController(state);
     OpenWindow();
     ConnectOk();
+    if (!GetParam().answerToW.empty())
+        sim->Script(escsim::kWriteEeprom, escsim::Answer(GetParam().answerToW));
 
     testing::internal::CaptureStdout();
     Click(frame->m_buttonWrite);
-    ASSERT_TRUE(PumpUntil([&] { return frame->m_jobNumber == kJobIdle; }));
-    PumpFor(std::chrono::milliseconds(200));
+    const bool told = WaitForState(GetParam().state);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(State(), kParametersRead);
+    ASSERT_TRUE(told) << State();
+
     EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kGreen);
-    EXPECT_TRUE(frame->m_buttonWrite->IsEnabled());
+    EXPECT_EQ(frame->m_textCtrlConnection->GetBackgroundColour(), kGreen);
+    for (wxWindow* input : Inputs())
+        EXPECT_TRUE(input->IsEnabled()) << input->GetName();
+    for (wxWindow* page : {frame->m_panelGeneral, frame->m_panelSpecial, frame->m_panelAdvanced, frame->m_panelLog})
+        EXPECT_TRUE(page->IsEnabled());
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Reconnect");
     EXPECT_TRUE(answers.Shown().empty());
+    const escsim::Bytes got = sim->ReceivedBytes();
+    EXPECT_EQ(got.back(), escsim::kWriteEeprom) << "record bytes went out";
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RefusedWriteTest,
+    ::testing::Values(
+        RefusedWrite{"Smaller", 300, {},
+                     "Write refused: the ESC's parameter record is 300 bytes, this program's 386; nothing was "
+                     "written.\n"},
+        RefusedWrite{"OneByteSmaller", 385, {},
+                     "Write refused: the ESC's parameter record is 385 bytes, this program's 386; nothing was "
+                     "written.\n"},
+        RefusedWrite{"LargerThanCanBeSent", 2049, {},
+                     "Write refused: the ESC's parameter record is 2049 bytes, more than this program can send "
+                     "(2048); nothing was written.\n"},
+        RefusedWrite{"SizeNeverCame", 386, {'w'},
+                     "Write refused: the ESC did not tell the size of its parameter record; nothing was "
+                     "written.\n"}),
+    CaseName());
 
 TEST_F(AppTest, ButtonsPressedWhileAJobRunsStartNothing)
 {

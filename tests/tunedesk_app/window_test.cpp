@@ -70,7 +70,7 @@ TEST_F(AppTest, AnUnexpectedResultIsReportedAndPrinted)
     EXPECT_EQ(answers.Shown()[0].caption, "Thread completed!");
 
     answers.Clear();
-    PostWorkerEvent(frame, ThreadEndEvent, ComError);  // a refused write shows nothing
+    PostWorkerEvent(frame, ThreadEndEvent, ComError);  // a refused write shows no box
     PumpEvents();
     EXPECT_TRUE(answers.Shown().empty());
 }

@@ -40,7 +40,7 @@ protected:
         if (!keyboard->Usable())
             GTEST_SKIP() << "no XTest extension on " << display.Name();
         ASSERT_TRUE(sim.WriteSerialMap(folder.File("serial.map"), "COM7"));
-        WriteWholeFile(folder.File("comm.cfg"), "COM7");
+        WriteWholeFile(folder.File("comm.cfg"), CommCfg());
         tunedesk = std::make_unique<ChildProcess>(
             std::vector<std::string>{TUNEDESK_BINARY},
             std::vector<std::string>{"DISPLAY=" + display.Name(), "ESC_SERIAL_MAP=" + folder.File("serial.map")},
@@ -48,6 +48,9 @@ protected:
         ASSERT_TRUE(tunedesk->Started());
         ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Velkor Tunedesk"); }, 30s));
     }
+
+    // What comm.cfg holds when the program starts.
+    virtual std::string CommCfg() const { return "COM7"; }
 
     // Connect, reached by the keyboard from the notebook's tabs; returns once
     // the connect has read the record and closed the port.
@@ -106,6 +109,22 @@ protected:
     escsim::SimController sim;
     std::unique_ptr<ChildProcess> tunedesk;
 };
+
+// comm.cfg as `echo PORT > comm.cfg` or a text editor leaves it: the port's
+// path and a line end.
+class TunedeskProgramWithEditedCommCfg : public TunedeskProgram {
+protected:
+    std::string CommCfg() const override { return sim.PortPath() + "\n"; }
+};
+
+TEST_F(TunedeskProgramWithEditedCommCfg, ConnectsToThePortTheFirstLineNames)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    EXPECT_EQ(sim.Snapshot().agreedBaud, 57600u);
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    EXPECT_EQ(tunedesk->WaitForExit(20s), 0);
+    ExpectNoCriticalMessage();
+}
 
 TEST_F(TunedeskProgram, ConnectsReadsWritesAndExitsAgainstTheSimulatedController)
 {
