@@ -1,8 +1,8 @@
 // The updater's application: answers --help and --version before the toolkit
 // starts (no display needed), then shows the main window and, when started
 // with an update file, takes that file and starts connecting at once.
-#include "CommandLine.h"
 #include "MainFrame.h"
+#include "ProgramStart.h"
 #include "resources.h"
 
 #include <wx/app.h>
@@ -29,10 +29,6 @@ const ProgramUsage kUsage = {
     1,
 };
 
-// Set when the command line is refused once the toolkit has taken its own
-// options: the exit status.
-int gRefusedStatus = 0;
-
 }  // namespace
 
 class MyApp : public wxApp {
@@ -43,14 +39,9 @@ public:
 
 bool MyApp::OnInit()
 {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.push_back(argv[i].utf8_string());
-    const CommandLine line = ReadCommandLine(args, kUsage);
-    if (line.action == CommandLine::Action::Refuse) {
-        gRefusedStatus = AnswerCommandLine(line, kUsage);
+    CommandLine line;
+    if (!TakeCommandLine(*this, kUsage, line))
         return false;
-    }
 
     wxInitAllImageHandlers();
 
@@ -73,9 +64,5 @@ wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 int main(int argc, char** argv)
 {
-    const CommandLine line = ReadCommandLine(argc, argv, kUsage);
-    if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Version)
-        return AnswerCommandLine(line, kUsage);
-    const int status = wxEntry(argc, argv);
-    return gRefusedStatus != 0 ? gRefusedStatus : status;
+    return RunProgram(argc, argv, kUsage);
 }

@@ -4,16 +4,7 @@
 # desktop-file-utils: the install test validates the desktop entries).
 set -euo pipefail
 pkgs=(cmake g++ make libwxgtk3.2-dev libgtest-dev libgmock-dev xvfb xauth locales libx11-dev libxtst6 desktop-file-utils)
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y "${missing[@]}"
-fi
+bash "$(dirname "$0")/apt_install_missing.sh" "${pkgs[@]}"
 
 # The tests check that numbers do not follow the user's locale: they need a
 # German locale to switch to.

@@ -4,7 +4,7 @@
 // it is closed.
 #include "App.h"
 
-#include "CommandLine.h"
+#include "ProgramStart.h"
 #include "Velkor_ConfigMainFrame.h"
 #include "resources.h"
 
@@ -28,24 +28,15 @@ const ProgramUsage kUsage = {
     0,
 };
 
-// Set when the command line is refused once the toolkit has taken its own
-// options: the exit status.
-int gRefusedStatus = 0;
-
 }  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 bool MyApp::OnInit()
 {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.push_back(argv[i].utf8_string());
-    const CommandLine line = ReadCommandLine(args, kUsage);
-    if (line.action == CommandLine::Action::Refuse) {
-        gRefusedStatus = AnswerCommandLine(line, kUsage);
+    CommandLine line;
+    if (!TakeCommandLine(*this, kUsage, line))
         return false;
-    }
 
     wxInitAllImageHandlers();
     auto* frame = new Velkor_ConfigMainFrame(nullptr);
@@ -57,9 +48,5 @@ bool MyApp::OnInit()
 
 int main(int argc, char** argv)
 {
-    const CommandLine line = ReadCommandLine(argc, argv, kUsage);
-    if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Version)
-        return AnswerCommandLine(line, kUsage);
-    const int status = wxEntry(argc, argv);
-    return gRefusedStatus != 0 ? gRefusedStatus : status;
+    return RunProgram(argc, argv, kUsage);
 }
