@@ -49,6 +49,12 @@ int AnswerCommandLine(const CommandLine& line, const ProgramUsage& usage)
     switch (line.action) {
     case CommandLine::Action::Help:
         std::fputs(usage.help, stdout);
+        std::fputs("\n"
+                   "  -h, --help     show this text and exit\n"
+                   "      --version  show the program's name and version and exit\n"
+                   "\n"
+                   "The toolkit's own options (such as --display=DISPLAY) are taken as well.\n",
+                   stdout);
         std::fflush(stdout);
         return 0;
     case CommandLine::Action::Version:

@@ -12,7 +12,7 @@ const char* ProgramVersion();
 
 struct ProgramUsage {
     const char* name;         // as the program calls itself: "tunedesk"
-    const char* help;         // what --help prints, whole
+    const char* help;         // what --help prints before the options both programs take
     std::size_t maxOperands;  // how many operands it takes
 };
 

@@ -20,12 +20,7 @@ const ProgramUsage kUsage = {
     "in the directory where it should keep comm.cfg and the backups.\n"
     "\n"
     "Given UPDATE_FILE, it takes that file and starts connecting at once. Put --\n"
-    "before a file name that begins with '-'.\n"
-    "\n"
-    "  -h, --help     show this text and exit\n"
-    "      --version  show the program's name and version and exit\n"
-    "\n"
-    "The toolkit's own options (such as --display=DISPLAY) are taken as well.\n",
+    "before a file name that begins with '-'.\n",
     1,
 };
 

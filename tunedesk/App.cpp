@@ -19,12 +19,7 @@ const ProgramUsage kUsage = {
     "connects to a controller through the serial port that comm.cfg in the\n"
     "current directory names, shows the controller's parameters for editing,\n"
     "saves and loads them as files and writes them back. Start it in the\n"
-    "directory where it should keep comm.cfg.\n"
-    "\n"
-    "  -h, --help     show this text and exit\n"
-    "      --version  show the program's name and version and exit\n"
-    "\n"
-    "The toolkit's own options (such as --display=DISPLAY) are taken as well.\n",
+    "directory where it should keep comm.cfg.\n",
     0,
 };
 
