@@ -101,6 +101,10 @@ public:
     int ReadEeprom(EEConfig_tag* record);
     int WriteEeprom(EEConfig_tag* record);
     int WriteMemory(unsigned int addr, int maxSize, int skip, int recSize);
+    // True once a WriteMemory of this object has sent its start command:
+    // from then on a write that does not end whole leaves the target
+    // without a complete firmware.
+    bool ImageTransferBegun() const { return m_imageTransferBegun; }
 
     FILE* m_file;       // firmware image for WriteMemory; opened and closed by the worker
     int m_command;      // job or command number the worker stores; nothing reads it
@@ -137,4 +141,5 @@ private:
     int SendWriteCommandAndRecord(const EEConfig_tag& record, WholeWrite& whole);
 
     bool m_transferStopped;
+    bool m_imageTransferBegun = false;
 };
