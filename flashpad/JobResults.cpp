@@ -14,7 +14,6 @@
 
 #include <wx/msgdlg.h>
 
-
 void FW_MainFrame::OnThreadMsgEvent(wxCommandEvent& event)
 {
     m_textCtrlProgress->AppendText(event.GetString());

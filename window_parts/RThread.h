@@ -63,7 +63,8 @@ protected:
     // worker that has left such a write and still runs, before the window
     // has shown how the write ended (NoteWorkerEndShown); one that has ended
     // is joined at once. Either way the write's end is told before the
-    // window goes. A second close does nothing more.
+    // window goes; without such a write, StoppedWorkerEnded runs then. A
+    // second close does nothing more.
     void CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress);
 
     // True once a close has begun. What the worker still reports then is
