@@ -307,7 +307,7 @@ TEST_P(FailedRestore, TellsThatTheFirmwareIsWrittenAndTheBackupHoldsTheParameter
     const std::string start = "Downloading File... please Wait!\nWriting config...\nFail!\n";
     EXPECT_EQ(log.substr(0, start.size()), start) << log;
     const std::string backup = (std::filesystem::current_path() / "4711#0000C0FFEE.vkp").string();
-    for (const std::string part :
+    for (const std::string& part :
          {std::string("The firmware was written, but the parameters were not written back"), std::string(c.holds),
           "backup " + backup, std::string("tunedesk (File > Load) and press Write"),
           std::string("connect with \"Save config(vkp)\" unticked, tick it, load the update file, press Update and "
