@@ -1,7 +1,9 @@
 // Stopping: Abort on a line that keeps talking, Quit, Exit and the close box
 // in every phase of a job, the parameter restore that ends whole before the
 // window goes (and the box when it fails, whenever the close comes before the
-// window has shown the failure), results that come after the close,
+// window has shown the failure), the close at each moment of an update (the
+// box when it stops the firmware write), the drain before the restore that
+// no stop cuts, results that come after the close,
 // a connect that replaces one still agreeing on its rate, and stop requests
 // that outlive the job they were meant for.
 #include "case_name.h"

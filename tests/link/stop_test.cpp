@@ -1,7 +1,7 @@
 // Waits on the line that end early: a drain on a line that never falls
 // silent, a job that is being stopped, and the user's stop request inside
 // the login wait; and the parameter record write, which no stop cuts from its
-// command on.
+// command on, or from the drain before it when it was begun ahead.
 #include "case_name.h"
 #include "link_fixture.h"
 
