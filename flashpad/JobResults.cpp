@@ -9,13 +9,10 @@
 #include "StatusField.h"
 #include "FirmwareVersion.h"
 #include "OpenFailureBox.h"
-#include "ParamBackup.h"
-#include "TextOfBytes.h"
 #include "UnfinishedWriteBox.h"
+#include "UpdateNotices.h"
 
 #include <wx/msgdlg.h>
-
-#include <filesystem>
 
 void FW_MainFrame::OnThreadMsgEvent(wxCommandEvent& event)
 {
@@ -68,17 +65,31 @@ void FW_MainFrame::AwaitedWriteEnded(bool recordBytesSent)
     if (m_result == WriteMemoryOk)
         return;
     // The restore writes the backup that Update loaded.
-    const std::string name = ParamBackupName(m_jobInput.write.bootHeader);
-    std::error_code unknown;
-    std::string backup = std::filesystem::absolute(name, unknown).string();
-    if (unknown)
-        backup = name;
-    TellUnfinishedParameterWrite(
-        recordBytesSent,
-        "To write the backup to the ESC, start the FW-Updater and connect without ticking \"Save config(vkp)\": a "
-        "connect with it ticked replaces the backup. Then tick it, load the update file, press Update and answer Yes "
-        "to use the saved configuration.\n\nBackup: " +
-        TextOfBytes(backup));
+    TellUnfinishedParameterWrite(recordBytesSent, UnfinishedRestoreSteps(BackupPathText(m_jobInput.write.bootHeader)));
+}
+
+void FW_MainFrame::StoppedWorkerEnded(bool endShown)
+{
+    // Once the window has shown how the update ended, there is nothing more
+    // to tell, unless Quit's question hid the end its own stop brought.
+    if (endShown && !m_quitStoppedTheUpdate)
+        return;
+    const FirmwareWriteInput& update = m_jobInput.write;
+    switch (static_cast<FirmwareWriteStage>(m_firmwareWrite.load())) {
+    case FirmwareWriteStage::None:
+        break;
+    case FirmwareWriteStage::Begun:
+        // The backup this update would have written back, or the one the
+        // connect saved.
+        TellIncompleteFirmware(update.restoreParams || m_backupSaved ? BackupPathText(update.bootHeader)
+                                                                      : wxString());
+        break;
+    case FirmwareWriteStage::Whole:
+        // The stop came before the restore could begin.
+        if (!endShown && update.restoreParams && m_result != WriteMemoryOk)
+            AwaitedWriteEnded(false);
+        break;
+    }
 }
 
 void FW_MainFrame::AdoptJobOutcome(const WorkerJobOutcome& outcome)
@@ -120,6 +131,7 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
     case Connecting:
         InvalidateConnectStatus();
         m_connectSequence = true;
+        m_backupSaved = false;
         ShowStatusColour(m_textCtrlProgress, kColourYellow);
         m_textCtrlProgress->ChangeValue("");
         PostMessage("connecting... please wait...\n");
@@ -158,6 +170,7 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
         if (m_checkBoxSaveConfig->GetValue()) {
             wxString previousCopyLost;
             if (SaveEEConfig(&m_eeConfig, &previousCopyLost) > 0) {
+                m_backupSaved = true;
                 PostMessage("Saving params to vkp-File...\nDone\n" + previousCopyLost);
             } else {
                 m_textCtrlProgress->ChangeValue("");

@@ -65,7 +65,7 @@ FW_MainFrame::~FW_MainFrame()
     // Closing has waited for the worker already; a window destroyed
     // otherwise stops it here, whatever it waits for on the line.
     gAbortWorkerThread = 1;
-    WaitForWorkerEnd();
+    JoinWorker();
 }
 
 wxThread::ExitCode FW_MainFrame::Entry()
@@ -90,6 +90,7 @@ void FW_MainFrame::StartCommand(int command)
     if (command == kCmdConnect)
         gBaud = 9600;  // a connect always starts at the controller's first rate
     m_cmd = command;
+    m_firmwareWrite = static_cast<int>(FirmwareWriteStage::None);
 
     m_jobInput.command = command;
     m_jobInput.baud = static_cast<unsigned>(gBaud.load());
@@ -144,7 +145,9 @@ void FW_MainFrame::OnButtonExitClicked(wxCommandEvent&)
     // Set before asking, so that a login wait or firmware write stops even
     // when the answer is No.
     gAbortWorkerThread = 1;
+    const bool updateRuns = m_cmd == kCmdWriteFirmware;
     if (AskWithoutParent("Do you really want to Exit?", "Exit")) {
+        m_quitStoppedTheUpdate = updateRuns;
         Close(true);
         return;
     }

@@ -78,6 +78,10 @@ protected:
     // A restore that the close waited for, or whose result it came before, and that did not
     // complete is told before the window goes.
     void AwaitedWriteEnded(bool recordBytesSent) override;
+    // So is a firmware write that the close (or the Quit that asked for it)
+    // stopped before it ended whole, and a restore that the stop came
+    // before.
+    void StoppedWorkerEnded(bool endShown) override;
 
     void InvalidateConnectStatus();
     void DisplayConnectSuccess();
@@ -112,6 +116,10 @@ protected:
     std::atomic<int> m_result{0};     // both: result of the last job
     wxStaticBitmap* m_bitmapLogo = nullptr;  // window thread only
     std::atomic<int> m_gaugeValue{0}; // both: last percentage posted to the gauge
+    // Both: the latest job's FirmwareWriteStage; set by the window before the
+    // job, by the worker when its firmware write has ended, read by the
+    // window after the job's end.
+    std::atomic<int> m_firmwareWrite{0};
     // Window thread only, all of the following.
     bool m_connected = false;
     bool m_connectSequence = true;
@@ -122,6 +130,11 @@ protected:
     Boot_Header_tag m_bootHeader{};   // the controller's hardware header
     FW_Header_tag m_deviceFwHeader{}; // the controller's firmware header
     FW_Header_tag m_fileFwHeader{};   // the chosen update file's header
+    bool m_backupSaved = false;       // the latest connect backed up the parameters
+    // Quit was answered Yes while a firmware write ran: its own stop request
+    // ended the write while it asked, so the write's end, though taken, is
+    // still to be told.
+    bool m_quitStoppedTheUpdate = false;
 
 private:
     void RunFirmwareWrite(class SerCommunication& link, const WorkerJobInput& input, int& result);

@@ -35,6 +35,11 @@ struct WorkerJobOutcome {
     EEConfig_tag record{};
 };
 
+// How far the latest job's firmware write got: not begun (nothing of it
+// went out), begun and not ended whole (the controller holds an incomplete
+// firmware), or ended whole.
+enum class FirmwareWriteStage : int { None = 0, Begun = 1, Whole = 2 };
+
 // Window states the worker asks for; the window shows them in posting order
 // together with the worker's messages.
 enum class WorkerState : int {

@@ -4,11 +4,14 @@
 #include "MainFrame.h"
 #include "SerCommunication.h"
 #include "CommCfg.h"
+#include "JobStop.h"
 #include "OpenFailureBox.h"
+#include "UpdateNotices.h"
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -128,23 +131,41 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput
         result = ComError;
         break;
     }
+    const bool firmwareWhole = result == WriteMemoryOk;
+    m_firmwareWrite = static_cast<int>(firmwareWhole              ? FirmwareWriteStage::Whole
+                                       : link.ImageTransferBegun() ? FirmwareWriteStage::Begun
+                                                                   : FirmwareWriteStage::None);
+    // The firmware has ended whole and the parameters are due back: the
+    // update is not over before the restore has run, so from here on no stop
+    // cuts it, the drain before its command included. It ends whole as any
+    // parameter write, and the window waits for it as for one.
+    std::optional<WholeWriteLeadIn> restore;
+    if (firmwareWhole && input.restoreParams)
+        restore.emplace();
     SetGaugeProcessValue(100);
 
-    bool failed = result != WriteMemoryOk;
-    if (!failed && input.restoreParams) {
+    bool failed = !firmwareWhole;
+    bool restoreFailed = false;
+    if (restore) {
         PostMessage("Writing config...\n");
         EEConfig_tag params = input.params;
-        if (link.WriteEeprom(&params) == WriteEepromOk) {
+        // A stop that came before the restore could begin leaves it undone.
+        if (restore->Begun() && link.WriteEeprom(&params) == WriteEepromOk) {
             PostMessage("Success!\n");
         } else {
             PostMessage("Fail!\n");
             result = ComError;
-            failed = true;
+            failed = restoreFailed = true;
         }
     }
     if (failed) {
         PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
-        PostMessage("Update failed!\nTool to Old?");
+        // After a whole firmware the tool is not to blame, and the user must
+        // know that the backup holds the parameters.
+        if (restoreFailed)
+            PostMessage(FailedRestoreText(WholeWrite::SentData(), BackupPathText(input.bootHeader)));
+        else
+            PostMessage("Update failed!\nTool to Old?");
     } else {
         result = WriteMemoryOk;
         PostMessage("Update was successful!");

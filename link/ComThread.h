@@ -101,6 +101,10 @@ public:
     int ReadEeprom(EEConfig_tag* record);
     int WriteEeprom(EEConfig_tag* record);
     int WriteMemory(unsigned int addr, int maxSize, int skip, int recSize);
+    // True once a WriteMemory of this object has sent its start command:
+    // from then on a write that does not end whole leaves the target
+    // without a complete firmware.
+    bool ImageTransferBegun() const { return m_imageTransferBegun; }
 
     // The record size the controller announced to the latest WriteEeprom
     // (what a refused write is told with); -1 when none came whole.
@@ -144,4 +148,5 @@ private:
 
     bool m_transferStopped;
     int m_announcedRecordSize;
+    bool m_imageTransferBegun = false;
 };

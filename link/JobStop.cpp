@@ -5,6 +5,9 @@ namespace {
 thread_local JobStop* tJobStop = nullptr;
 thread_local const std::atomic<unsigned char>* tUserAbort = nullptr;
 thread_local bool tInWholeWrite = false;
+// A WholeWriteLeadIn has begun a write that no WholeWrite has taken over yet.
+thread_local bool tLeadInOpen = false;
+thread_local bool tWholeWriteSentData = false;
 
 }  // namespace
 
@@ -38,31 +41,74 @@ bool JobStop::BeginWholeWrite()
     return true;
 }
 
-WholeWrite::WholeWrite() : m_nested(tInWholeWrite)
+bool WholeWrite::BeginOnThisThread()
 {
-    if (m_nested) {
-        m_begun = true;  // part of the write around it
-        return;
-    }
+    tWholeWriteSentData = false;
     if (tJobStop && !tJobStop->BeginWholeWrite())
-        return;
+        return false;
     tInWholeWrite = true;
-    m_begun = true;
+    return true;
 }
 
-WholeWrite::~WholeWrite()
+void WholeWrite::EndOnThisThread()
 {
-    if (!m_begun || m_nested)
-        return;
     tInWholeWrite = false;
     if (tJobStop)
         tJobStop->EndWholeWrite();
 }
 
+WholeWrite::WholeWrite() : m_nested(tInWholeWrite && !tLeadInOpen)
+{
+    if (tLeadInOpen) {
+        // Takes over the write its lead-in began, and ends it.
+        tLeadInOpen = false;
+        m_begun = true;
+        return;
+    }
+    if (m_nested) {
+        m_begun = true;  // part of the write around it
+        return;
+    }
+    m_begun = BeginOnThisThread();
+}
+
+WholeWrite::~WholeWrite()
+{
+    if (m_begun && !m_nested)
+        EndOnThisThread();
+}
+
 void WholeWrite::SendingData()
 {
-    if (m_begun && tJobStop)
+    if (!m_begun)
+        return;
+    tWholeWriteSentData = true;
+    if (tJobStop)
         tJobStop->NoteWholeWriteData();
+}
+
+bool WholeWrite::SentData()
+{
+    return tWholeWriteSentData;
+}
+
+WholeWriteLeadIn::WholeWriteLeadIn()
+{
+    if (tInWholeWrite) {
+        m_begun = true;  // part of the write around it
+        return;
+    }
+    m_begun = WholeWrite::BeginOnThisThread();
+    m_open = m_begun;
+    tLeadInOpen = m_begun;
+}
+
+WholeWriteLeadIn::~WholeWriteLeadIn()
+{
+    if (m_open && tLeadInOpen) {
+        tLeadInOpen = false;
+        WholeWrite::EndOnThisThread();
+    }
 }
 
 bool JobBeingStopped()

@@ -16,6 +16,9 @@
 //     the above ends a wait; the window sees that the job is in one and does
 //     not wait for it. Once begun, the job keeps the mark of such a write
 //     (and of whether its data went out) for the window to tell its end.
+//     A write whose lead-in must not be cut either (the drain before the
+//     parameter restore that ends a firmware update) begins it early
+//     (WholeWriteLeadIn).
 // Everywhere else the serial layer's time-outs hold.
 #pragma once
 
@@ -95,6 +98,10 @@ public:
 
     bool Begun() const { return m_begun; }
 
+    // Whether data of the latest whole write on the calling thread (begun
+    // by a WholeWrite or a WholeWriteLeadIn, or tried) went out (SendingData).
+    static bool SentData();
+
     // Called right before the first byte of the write's data (past its
     // command and handshake) goes out: from here on a write that fails may
     // leave the target partly written, and the job says so
@@ -102,8 +109,34 @@ public:
     void SendingData();
 
 private:
+    friend class WholeWriteLeadIn;
+    // Begins a write on the calling thread unless its job is being stopped.
+    static bool BeginOnThisThread();
+    static void EndOnThisThread();
+
     bool m_nested;
     bool m_begun = false;
+};
+
+// While in scope, and until the next WholeWrite on the calling thread has
+// ended, the thread is in a write that must end whole, begun ahead of that
+// WholeWrite: for a lead-in (a drain) that no stop may cut short, because
+// the write after it must take place. That WholeWrite takes it over and ends
+// it, so the lead-out after the write is cut by a stop as usual; without
+// one, it ends with its scope. As for WholeWrite, a job that is being
+// stopped already begins none.
+class WholeWriteLeadIn {
+public:
+    WholeWriteLeadIn();
+    ~WholeWriteLeadIn();
+    WholeWriteLeadIn(const WholeWriteLeadIn&) = delete;
+    WholeWriteLeadIn& operator=(const WholeWriteLeadIn&) = delete;
+
+    bool Begun() const { return m_begun; }
+
+private:
+    bool m_begun = false;
+    bool m_open = false;  // began the write itself, which no WholeWrite may have taken over yet
 };
 
 // The job on the calling thread is being stopped.

@@ -64,6 +64,11 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
 
     Drain();
     LinkSay("Wait for 1st record demand\n");
+    // A write stopped before 'S' sends nothing of it: the target keeps its
+    // firmware.
+    if (StopRequested())
+        return StopTransfer();
+    m_imageTransferBegun = true;
     SendByte('S');
 
     unsigned char answer = 0;
@@ -104,7 +109,10 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         serdev->send(&m_port, record, 4 + n + 2);
 
         bool came = ReadByte(answer);
-        if (StopRequested())
+        // The boot loader's acceptance of the last record ends the write
+        // whole, whatever stop came meanwhile: it is not stopped any more.
+        const bool whole = came && last && (answer == kDone || answer == kNext);
+        if (StopRequested() && !whole)
             return StopTransfer();
         if (!came) {
             // A port that broke is no old boot loader keeping quiet: the
@@ -152,7 +160,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
                 LinkSay(" Korrektes Ende!\n");
         }
 
-        if (StopRequested())
+        if (remaining > 0 && StopRequested())
             return StopTransfer();
     }
 

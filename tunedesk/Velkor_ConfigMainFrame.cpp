@@ -85,7 +85,7 @@ Velkor_ConfigMainFrame::~Velkor_ConfigMainFrame()
     // Closing has waited for the worker already; a window destroyed
     // otherwise stops it here, whatever it waits for on the line.
     gAbortWorkerThread = 1;
-    WaitForWorkerEnd();
+    JoinWorker();
     HideTabsBeforeTeardown(*m_notebook);
 }
 

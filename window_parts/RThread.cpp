@@ -52,7 +52,7 @@ RThread::~RThread()
 {
     // Normally done by the window's destructor already, while Entry could
     // still run; the base class would kill a thread that is left.
-    WaitForWorkerEnd();
+    JoinWorker();
 }
 
 wxThread* RThread::TakeThread()
@@ -97,13 +97,8 @@ bool RThread::StopWorker()
 {
     if (AskWorkerToStop())
         return false;
-    WaitForWorkerEnd();
-    return true;
-}
-
-void RThread::WaitForWorkerEnd()
-{
     JoinWorker();
+    return true;
 }
 
 bool RThread::JoinWorker()
@@ -135,12 +130,6 @@ bool RThread::IsWorkerRunning() const
 {
     wxCriticalSectionLocker lock(m_critSection);
     return m_thread && m_thread->IsRunning();
-}
-
-bool RThread::WorkerInWholeWrite() const
-{
-    wxCriticalSectionLocker lock(m_critSection);
-    return m_thread && static_cast<WorkerThread*>(m_thread)->InWholeWrite();
 }
 
 void RThread::CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress)
@@ -188,5 +177,7 @@ void RThread::FinishClose(wxWindow& window, bool tellWrite, bool sentData)
     m_close = CloseState::Closed;
     if (tellWrite)
         AwaitedWriteEnded(sentData);
+    else
+        StoppedWorkerEnded(m_workerEndShown);
     window.Destroy();
 }

@@ -46,15 +46,14 @@ protected:
     // may start before it has ended. Call it from the window thread only.
     bool StopWorker();
 
-    // Asks the worker to stop and waits for its end, also inside a write
-    // that must end whole: for destructors, which cannot leave it running.
-    void WaitForWorkerEnd();
+    // Asks the worker to stop, waits for its end, also inside a write that
+    // must end whole, and deletes its thread object: for destructors, which
+    // cannot leave it running. True when data of a whole write of its job
+    // went out.
+    bool JoinWorker();
 
     // True while a worker thread object exists and its thread runs.
     bool IsWorkerRunning() const;
-
-    // True while the worker is inside a write that must end whole.
-    bool WorkerInWholeWrite() const;
 
     // The window's close: the worker is stopped and `window` destroyed. A
     // worker inside a write that must end whole is left to end it: the
@@ -64,7 +63,8 @@ protected:
     // worker that has left such a write and still runs, before the window
     // has shown how the write ended (NoteWorkerEndShown); one that has ended
     // is joined at once. Either way the write's end is told before the
-    // window goes. A second close does nothing more.
+    // window goes; without such a write, StoppedWorkerEnded runs then. A
+    // second close does nothing more.
     void CloseAfterWorker(wxWindow& window, const std::vector<wxWindow*>& progress);
 
     // True once a close has begun. What the worker still reports then is
@@ -90,6 +90,13 @@ protected:
     // out (JobStop::WholeWriteSentData).
     virtual void AwaitedWriteEnded(bool /*sentData*/) {}
 
+    // Runs once, on the window thread, when a close had no whole write to
+    // wait for or to tell: the worker, if any, has been stopped and has
+    // ended. Before the window goes, the window may tell in a box without
+    // parent what the stopped job left undone; `endShown` says whether the
+    // window had shown the latest worker's end already.
+    virtual void StoppedWorkerEnded(bool /*endShown*/) {}
+
     // Creates and runs the thread of a new worker; false when the system
     // refuses one.
     virtual bool LaunchWorker();
@@ -105,9 +112,6 @@ private:
     // Asks a worker that runs to stop; true when it is inside a write that
     // must end whole and so goes on.
     bool AskWorkerToStop();
-    // Asks the worker to stop, joins it and deletes its thread object; true
-    // when data of a whole write of its job went out.
-    bool JoinWorker();
     // The worker has begun a whole write whose end the window has not shown.
     bool WorkerOwesWriteEnd() const;
     // Ends the close: tells the awaited write's end when `tellWrite`, then

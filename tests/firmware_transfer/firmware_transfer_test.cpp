@@ -639,3 +639,70 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"UserAbort", WriteEnd::UserAbort, {'f', 'n', 'n', 'd'}, ComError, {"flush", "close"}},
                       CloseCase{"JobStopped", WriteEnd::JobStopped, {'f', 'n', 'n', 'd'}, ComError, {"flush", "close"}}),
     CaseName());
+
+// ---- what a stop leaves of the firmware -----------------------------------------
+// A stop that comes before the start command sends nothing, so the target
+// keeps its firmware; one after it leaves the firmware incomplete; one that
+// comes with the acceptance of the last record stops nothing any more: the
+// firmware is whole.
+
+enum class StopAt { BeforeTheStart, AfterTheFirstRecord, WithTheLastAnswer };
+
+struct FirmwareStop {
+    const char* name;
+    StopAt at;
+    bool userAbort;  // else the job is stopped
+    int result;
+    bool begun;      // the start command went out
+};
+
+void PrintTo(const FirmwareStop& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FirmwareStopTest : public ::testing::TestWithParam<FirmwareStop> {};
+
+TEST_P(FirmwareStopTest, TellsWhetherTheFirmwareWriteBegunAndEndedWhole)
+{
+    const FirmwareStop& c = GetParam();
+    gAbortWorkerThread = 0;
+    ScriptedPort port({'f', 'n', 'n', 'd'});
+    char name[] = "scripted";
+    ProgressLink link(115200, name);
+    JobStop stop;
+    JobStopScope job(stop);
+    const auto requestStop = [&] {
+        if (c.userAbort)
+            gAbortWorkerThread = 1;
+        else
+            stop.Request();
+    };
+    link.onProgress = [&] {
+        if ((c.at == StopAt::AfterTheFirstRecord && link.progress.size() == 1) ||
+            (c.at == StopAt::WithTheLastAnswer && link.progress.back() == 100))
+            requestStop();
+    };
+    ASSERT_EQ(link.ComOpen(), 1);
+    UpdateFile file(0, Pattern(10));
+    link.m_file = file.file;
+    if (c.at == StopAt::BeforeTheStart)
+        requestStop();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, 4), c.result);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(link.ImageTransferBegun(), c.begun);
+    EXPECT_EQ(port.sends.empty(), !c.begun);
+    link.ComClose();
+    gAbortWorkerThread = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, FirmwareStopTest,
+    ::testing::Values(
+        FirmwareStop{"BeforeTheStart_JobStopped", StopAt::BeforeTheStart, false, ComError, false},
+        FirmwareStop{"BeforeTheStart_UserAbort", StopAt::BeforeTheStart, true, ComError, false},
+        FirmwareStop{"AfterTheFirstRecord_UserAbort", StopAt::AfterTheFirstRecord, true, ComError, true},
+        FirmwareStop{"WithTheLastAnswer_JobStopped", StopAt::WithTheLastAnswer, false, WriteMemoryOk, true},
+        FirmwareStop{"WithTheLastAnswer_UserAbort", StopAt::WithTheLastAnswer, true, WriteMemoryOk, true}),
+    CaseName());

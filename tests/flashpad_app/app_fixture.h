@@ -36,7 +36,6 @@ public:
 
     using FW_MainFrame::GetTypeString;
     using FW_MainFrame::IsWorkerRunning;
-    using FW_MainFrame::WorkerInWholeWrite;
     using FW_MainFrame::TakeChosenFile;
 
     bool Idle() const { return m_cmd == 0 && !IsWorkerRunning(); }

@@ -8,7 +8,10 @@
 #include "ComThread.h"
 #include "sim_firmware.h"
 
+#include <wx/toplevel.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 
 namespace {
@@ -261,10 +264,75 @@ TEST_P(WriteFailures, EndInTheFailureTail)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFailures,
     testing::Values(FailureCase{"FirmwareRejected", true, WriteMemoryRejected,
-                                "Downloading File... please Wait!\nUpdate failed!\nTool to Old?", "Connection Error!"},
-                    FailureCase{"RestoreRefused", false, ComError,
-                                "Downloading File... please Wait!\nWriting config...\nFail!\nUpdate failed!\nTool to Old?",
-                                nullptr}),
+                                "Downloading File... please Wait!\nUpdate failed!\nTool to Old?", "Connection Error!"}),
+    CaseName());
+
+// A restore that fails after a whole firmware: the log says that the
+// firmware is on the controller, what the controller holds in place of the
+// parameters, which backup holds them and how to write it back, on the
+// failure colour; no box, also not at the close that follows.
+struct FailedRestoreCase {
+    const char* name;
+    bool silentAfterRecordBytes;  // else 'W' goes unanswered
+    const char* holds;
+    const char* notHolds;
+};
+
+void PrintTo(const FailedRestoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedRestore : public FirmwareWriteTest, public testing::WithParamInterface<FailedRestoreCase> {};
+
+TEST_P(FailedRestore, TellsThatTheFirmwareIsWrittenAndTheBackupHoldsTheParameters)
+{
+    const FailedRestoreCase& c = GetParam();
+    StartConnected();
+    Tick(true);
+    WriteWholeFile(folder->File("4711#0000C0FFEE.vkp"), StringOf(escsim::DefaultState().eeprom));
+    sim->Update([&c](escsim::State& s) {
+        if (c.silentAfterRecordBytes)
+            s.settings.writeAcksBeforeSilence = 40;
+        else
+            s.settings.silentOn = {escsim::kWriteEeprom};
+    });
+    frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(6244)), false);
+    boxes->Answer(wxID_YES);  // restore
+    UpdateAndSettle();
+
+    EXPECT_EQ(sim->Firmware().Completed(), 1);
+    EXPECT_EQ(frame->m_result.load(), ComError);
+    const std::string log = Log();
+    const std::string start = "Downloading File... please Wait!\nWriting config...\nFail!\n";
+    EXPECT_EQ(log.substr(0, start.size()), start) << log;
+    const std::string backup = (std::filesystem::current_path() / "4711#0000C0FFEE.vkp").string();
+    for (const std::string& part :
+         {std::string("The firmware was written, but the parameters were not written back"), std::string(c.holds),
+          "backup " + backup, std::string("tunedesk (File > Load) and press Write"),
+          std::string("connect with \"Save config(vkp)\" unticked, tick it, load the update file, press Update and "
+                      "answer Yes"),
+          std::string("A connect with \"Save config(vkp)\" ticked replaces this backup")})
+        EXPECT_NE(log.find(part), std::string::npos) << part << " in: " << log;
+    for (const char* absent : {c.notHolds, "Update failed!", "Tool to Old?"})
+        EXPECT_EQ(log.find(absent), std::string::npos) << absent << " in: " << log;
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
+    EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
+
+    frame->Close();
+    ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
+    frame = nullptr;
+    EXPECT_EQ(boxes->Shown().size(), 1u) << "only the restore question";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedRestore,
+    testing::Values(FailedRestoreCase{"SilentAfterRecordBytes", true, "the ESC may now hold a partial parameter record",
+                                      "factory defaults"},
+                    FailedRestoreCase{"WUnanswered", false,
+                                      "the ESC most likely holds the new firmware's factory defaults",
+                                      "partial parameter record"}),
     CaseName());
 
 TEST_F(FirmwareWriteTest, FileGoneWhenTheWriteStarts)

@@ -1,12 +1,15 @@
 // Stopping: Abort on a line that keeps talking, Quit, Exit and the close box
 // in every phase of a job, the parameter restore that ends whole before the
 // window goes (and the box when it fails, whenever the close comes before the
-// window has shown the failure), results that come after the close,
+// window has shown the failure), the close at each moment of an update (the
+// box when it stops the firmware write), the drain before the restore that
+// no stop cuts, results that come after the close,
 // a connect that replaces one still agreeing on its rate, and stop requests
 // that outlive the job they were meant for.
 #include "case_name.h"
 #include "app_fixture.h"
 #include "closing_window_checks.h"
+#include "drain_hold.h"
 
 #include "ComThread.h"
 #include "port_trouble.h"
@@ -15,10 +18,13 @@
 #include "stopwatch.h"
 #include "worker_wait_probe.h"
 
+#include <wx/dialog.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <filesystem>
@@ -54,8 +60,10 @@ TEST_F(FlashpadAppTest, AbortOnALineThatKeepsTalkingEndsTheConnectAtOnce)
 
 // ---- the window goes away -----------------------------------------------------
 
-enum class JobPhase { LoginWaitOnATalkingLine, SilentHeaderRead, ParameterRead, FirmwareWrite };
-enum class CloseWay { QuitAnsweredYes, ExitAnsweredYes, CloseBox };
+enum class JobPhase { LoginWaitOnATalkingLine, SilentHeaderRead, ParameterRead };
+// QuitAnsweredYesOnceItsStopIsShown: Quit's stop request has ended the job
+// and the window has shown its end by the time Yes comes.
+enum class CloseWay { QuitAnsweredYes, ExitAnsweredYes, CloseBox, QuitAnsweredYesOnceItsStopIsShown };
 
 namespace {
 
@@ -74,7 +82,31 @@ void CloseBy(CloseWay way, FlashpadProbe* frame, ModalAnswers& boxes)
     case CloseWay::CloseBox:
         frame->Close();
         break;
+    case CloseWay::QuitAnsweredYesOnceItsStopIsShown:
+        boxes.onDialog = [frame, &boxes, then = boxes.onDialog, asked = false](wxDialog* dialog) mutable {
+            if (asked)
+                return then ? then(dialog) : -1;
+            asked = true;
+            EXPECT_TRUE(PumpUntil([&] { return frame->Idle(); }));
+            PumpFor(std::chrono::milliseconds(300));
+            boxes.Answer(wxID_YES);
+            return -1;
+        };
+        Press(frame->m_buttonQuit);
+        break;
     }
+}
+
+// The boxes shown that ask nothing: Quit's and Exit's question, and the
+// restore question, are left out.
+std::vector<ShownDialog> Notices(const ModalAnswers& boxes)
+{
+    std::vector<ShownDialog> notices;
+    for (const ShownDialog& box : boxes.Shown()) {
+        if (!(box.style & wxYES_NO))
+            notices.push_back(box);
+    }
+    return notices;
 }
 
 }  // namespace
@@ -120,21 +152,13 @@ protected:
             PumpUntilReceived(escsim::kReadEeprom);
             PumpFor(300ms);
             return;
-        case JobPhase::FirmwareWrite:
-            StartConnected();
-            sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
-            frame->SetFilePath(WriteUpdateFile("u.vkf", FittingHeader(105000), PatternImage(20000)), false);
-            Press(frame->m_buttonUpdate);
-            ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
-            return;
         }
     }
 };
 
 std::string ClosingCaseName(const testing::TestParamInfo<std::tuple<JobPhase, CloseWay>>& info)
 {
-    static const char* const phases[] = {"LoginWaitOnATalkingLine", "SilentHeaderRead", "ParameterRead",
-                                         "FirmwareWrite"};
+    static const char* const phases[] = {"LoginWaitOnATalkingLine", "SilentHeaderRead", "ParameterRead"};
     static const char* const ways[] = {"_Quit", "_Exit", "_CloseBox"};
     return std::string(phases[static_cast<int>(std::get<0>(info.param))]) +
            ways[static_cast<int>(std::get<1>(info.param))];
@@ -157,11 +181,12 @@ TEST_P(ClosingTest, EndsTheWindowWithoutWaitingForTheJob)
     frame = nullptr;
     EXPECT_LT(SecondsSince(start), kToolkitPromptWithinSec);
     EXPECT_LT(probe.Longest(), 500ms);
+    EXPECT_TRUE(Notices(*boxes).empty()) << Notices(*boxes).front().message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, ClosingTest,
                          testing::Combine(testing::Values(JobPhase::LoginWaitOnATalkingLine, JobPhase::SilentHeaderRead,
-                                                          JobPhase::ParameterRead, JobPhase::FirmwareWrite),
+                                                          JobPhase::ParameterRead),
                                           testing::Values(CloseWay::QuitAnsweredYes, CloseWay::ExitAnsweredYes,
                                                           CloseWay::CloseBox)),
                          ClosingCaseName);
@@ -318,6 +343,10 @@ TEST_P(FailedRestoreCloseTest, TellsWhatTheControllerMayHoldAndHowToWriteTheBack
 {
     const FailedRestoreClose& c = GetParam();
     const bool silent = c.failure == RestoreFailure::SilentAfterRecordBytes;
+    // Holds, as a line that talks on would, the drain after the restore has
+    // given up, once the moment is set below.
+    std::atomic<size_t> holdFromByte{SIZE_MAX};
+    DrainHold drainAfterTheRestore([&] { return sim->ReceivedBytes().size() >= holdFromByte.load(); });
     ASSERT_NO_FATAL_FAILURE(StartRestore(
         [silent](escsim::State& s) {
             // The controller stops waiting for record bytes before the
@@ -340,12 +369,8 @@ TEST_P(FailedRestoreCloseTest, TellsWhatTheControllerMayHoldAndHowToWriteTheBack
         ASSERT_TRUE(sim->WaitReceived(receivedBeforeTheWrite + commandAndRecord, kMustHappenWithinMs));
     }
     if (c.moment == FailedRestoreMoment::InTheDrainAfterIt) {
-        ASSERT_TRUE(
-            WaitUntil([&] { return !frame->WorkerInWholeWrite(); }, std::chrono::milliseconds(kMustHappenWithinMs)));
-        // The drain would now take 2 s; nothing the line carries can be taken
-        // for an answer of the restore any more.
-        sim->Update([](escsim::State& s) { s.settings.talkEveryMs = 100; });
-        ASSERT_TRUE(frame->IsWorkerRunning());
+        holdFromByte = receivedBeforeTheWrite + commandAndRecord;
+        ASSERT_TRUE(drainAfterTheRestore.WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
     } else if (c.moment == FailedRestoreMoment::EndEventQueued) {
         ASSERT_TRUE(
             WaitUntil([&] { return !frame->IsWorkerRunning(); }, std::chrono::milliseconds(kMustHappenWithinMs)));
@@ -407,7 +432,8 @@ TEST_F(RestoreTest, ClosingAfterTheWindowShowedAFailedRestoreIsPromptAndShowsNoB
 {
     ASSERT_NO_FATAL_FAILURE(StartRestore([](escsim::State& s) { s.settings.writeAcksBeforeSilence = 40; }));
     ASSERT_TRUE(Settle(300, kMustHappenWithinMs));
-    ASSERT_NE(Log().find("Update failed!"), std::string::npos) << Log();
+    ASSERT_NE(Log().find("The firmware was written, but the parameters were not written back"), std::string::npos)
+        << Log();
 
     WorkerWaitProbe probe;
     const auto start = Clock::now();
@@ -418,6 +444,234 @@ TEST_F(RestoreTest, ClosingAfterTheWindowShowedAFailedRestoreIsPromptAndShowsNoB
     EXPECT_LT(probe.Longest(), 500ms);
     EXPECT_EQ(boxes->Shown().size(), 1u) << "only the restore question";
 }
+
+// ---- a close at each moment of an update ---------------------------------------------
+// A close that stops the firmware write once it has begun tells, in a box of
+// its own before the window goes, that the controller now holds an
+// incomplete firmware and how to update it, and names the backup that holds
+// the parameters; a close before anything of the write went out, while idle
+// or after the window has shown the update's end stays as prompt and tells
+// nothing. The window thread never waits long on the worker.
+
+// Where the update is when the window is closed: connected, the file chosen;
+// in the drain before the write's first command; in the firmware write; the
+// update's result shown.
+enum class UpdateMoment { Connected, DrainBeforeTheFirmware, FirmwareWrite, ResultShown };
+// The parameter backup of the update: none, saved at the connect (restore
+// declined), or the one the restore writes back.
+enum class Backup { None, SavedAtTheConnect, RestoreChosen };
+
+struct UpdateClose {
+    const char* name;
+    UpdateMoment moment;
+    CloseWay way;
+    Backup backup;
+    bool toldIncomplete;
+};
+
+void PrintTo(const UpdateClose& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClosingDuringAnUpdateTest : public FlashpadAppTest, public ::testing::WithParamInterface<UpdateClose> {
+protected:
+    void EnterMoment(const UpdateClose& c)
+    {
+        StartController();
+        OpenWindow();
+        Tick(c.backup != Backup::None);
+        ConnectAndSettle();
+        ASSERT_TRUE(frame->m_connected) << Log();
+        frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(20000)), false);
+        frame->m_buttonUpdate->Enable();  // as the file dialog does when connected
+        if (c.moment == UpdateMoment::Connected)
+            return;
+        if (c.moment == UpdateMoment::FirmwareWrite)
+            sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
+        if (c.moment == UpdateMoment::DrainBeforeTheFirmware)
+            drain = std::make_unique<DrainHold>([] { return true; });
+        if (c.backup != Backup::None)
+            boxes->Answer(c.backup == Backup::RestoreChosen ? wxID_YES : wxID_NO);
+        Press(frame->m_buttonUpdate);
+        switch (c.moment) {
+        case UpdateMoment::DrainBeforeTheFirmware:
+            ASSERT_TRUE(drain->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
+            break;
+        case UpdateMoment::FirmwareWrite:
+            ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+            break;
+        default:
+            ASSERT_TRUE(Settle(300, 60000));
+            ASSERT_NE(Log().find("Update was successful!"), std::string::npos) << Log();
+            break;
+        }
+    }
+
+    std::unique_ptr<DrainHold> drain;
+};
+
+TEST_P(ClosingDuringAnUpdateTest, TellsAnIncompleteFirmwareBeforeTheWindowGoes)
+{
+    const UpdateClose& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(EnterMoment(c));
+    const std::string backup = (std::filesystem::current_path() / BackupName()).string();
+
+    wxWeakRef<wxWindow> window(frame);
+    bool windowThereWithTheBox = false;
+    boxes->onDialog = [&](wxDialog* dialog) {
+        if (dialog->GetTitle() == "Firmware update incomplete")
+            windowThereWithTheBox = window;
+        return -1;
+    };
+    WorkerWaitProbe probe;
+    CloseBy(c.way, frame, *boxes);
+    ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }, 60s));
+    frame = nullptr;
+    EXPECT_LT(probe.Longest(), 500ms);
+
+    const std::vector<ShownDialog> notices = Notices(*boxes);
+    if (!c.toldIncomplete) {
+        EXPECT_TRUE(notices.empty()) << notices.front().message;
+        EXPECT_EQ(sim->Firmware().Completed(), c.moment == UpdateMoment::ResultShown ? 1 : 0);
+        if (c.moment != UpdateMoment::ResultShown) {
+            EXPECT_TRUE(sim->Firmware().Records().empty());
+        }
+        return;
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    const ShownDialog& box = notices[0];
+    EXPECT_EQ(box.caption, "Firmware update incomplete");
+    EXPECT_FALSE(box.hasParent);
+    EXPECT_TRUE(windowThereWithTheBox) << "the box came after the window had gone";
+    for (const char* part : {"did not complete", "incomplete firmware", "boot loader", "start the FW-Updater again",
+                             "connect", "load the update file", "press Update"})
+        EXPECT_TRUE(box.message.Contains(part)) << part << " in: " << box.message;
+    EXPECT_EQ(box.message.Contains(wxString::FromUTF8(backup)), c.backup != Backup::None) << box.message;
+    if (c.backup != Backup::None) {
+        EXPECT_TRUE(box.message.Contains("writes them back when you choose the restore")) << box.message;
+        EXPECT_TRUE(box.message.Contains("replaces this backup")) << box.message;
+    }
+    EXPECT_EQ(sim->Firmware().Completed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ClosingDuringAnUpdateTest,
+    testing::Values(
+        UpdateClose{"Connected_CloseBox", UpdateMoment::Connected, CloseWay::CloseBox, Backup::SavedAtTheConnect,
+                    false},
+        UpdateClose{"DrainBeforeTheFirmware_CloseBox", UpdateMoment::DrainBeforeTheFirmware, CloseWay::CloseBox,
+                    Backup::RestoreChosen, false},
+        UpdateClose{"DrainBeforeTheFirmware_Quit", UpdateMoment::DrainBeforeTheFirmware, CloseWay::QuitAnsweredYes,
+                    Backup::None, false},
+        UpdateClose{"FirmwareWrite_CloseBox_NoBackup", UpdateMoment::FirmwareWrite, CloseWay::CloseBox, Backup::None,
+                    true},
+        UpdateClose{"FirmwareWrite_Exit_BackupSavedAtTheConnect", UpdateMoment::FirmwareWrite,
+                    CloseWay::ExitAnsweredYes, Backup::SavedAtTheConnect, true},
+        UpdateClose{"FirmwareWrite_Quit_RestoreChosen", UpdateMoment::FirmwareWrite, CloseWay::QuitAnsweredYes,
+                    Backup::RestoreChosen, true},
+        UpdateClose{"FirmwareWrite_QuitAnsweredOnceItsStopIsShown", UpdateMoment::FirmwareWrite,
+                    CloseWay::QuitAnsweredYesOnceItsStopIsShown, Backup::RestoreChosen, true},
+        UpdateClose{"ResultShown_CloseBox", UpdateMoment::ResultShown, CloseWay::CloseBox, Backup::RestoreChosen,
+                    false},
+        UpdateClose{"ResultShown_Quit", UpdateMoment::ResultShown, CloseWay::QuitAnsweredYes, Backup::None, false}),
+    CaseName());
+
+// ---- between the firmware and the restore -------------------------------------------
+// Once the firmware has ended whole and the restore is due, the job drains
+// the line before the restore's command: no stop cuts that drain or the
+// restore after it. A close leaves the window showing the progress only
+// until the restore has ended, then it goes without a box; Abort and Quit
+// answered No change nothing.
+
+enum class StopWay { Close, Abort, QuitAnsweredNo };
+
+struct StopBeforeTheRestore {
+    const char* name;
+    StopWay stop;
+    CloseWay way;  // for a close
+};
+
+void PrintTo(const StopBeforeTheRestore& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StopBeforeTheRestoreTest : public FlashpadAppTest,
+                                 public ::testing::WithParamInterface<StopBeforeTheRestore> {};
+
+TEST_P(StopBeforeTheRestoreTest, RestoresTheParametersAllTheSame)
+{
+    const StopBeforeTheRestore& c = GetParam();
+    const escsim::State state = escsim::DefaultState();
+    StartController(state);
+    OpenWindow();
+    Tick(true);
+    ConnectAndSettle();
+    ASSERT_EQ(ReadWholeFile(BackupName()), StringOf(state.eeprom));
+    // The new firmware starts with a record unlike the saved one.
+    sim->Update([](escsim::State& s) { std::memset(&s.eeprom, 0xA5, sizeof s.eeprom); });
+    // Holds the drain after the last record, as a line that talks on would.
+    escsim::SimController* controller = sim.get();
+    DrainHold drain([controller] { return controller->Firmware().Completed() == 1; });
+    frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(3000)), false);
+    frame->m_buttonUpdate->Enable();
+    boxes->Answer(wxID_YES);  // restore
+    Press(frame->m_buttonUpdate);
+    ASSERT_TRUE(drain.WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
+    const size_t receivedBeforeTheRestore = sim->ReceivedBytes().size();
+
+    WorkerWaitProbe probe;
+    wxWeakRef<wxWindow> window(frame);
+    std::unique_ptr<EnabledInputWatch> watch;
+    switch (c.stop) {
+    case StopWay::Close:
+        CloseBy(c.way, frame, *boxes);
+        ASSERT_TRUE(window) << "the close did not wait for the restore";
+        EXPECT_TRUE(frame->IsShown());
+        ExpectShowsProgressOnly({frame->m_gaugeProgress, frame->m_textCtrlProgress}, Inputs(), frame->m_menubar);
+        watch = std::make_unique<EnabledInputWatch>(Inputs(), frame->m_menubar);
+        break;
+    case StopWay::Abort:
+        Press(frame->m_buttonConnect);
+        break;
+    case StopWay::QuitAnsweredNo:
+        boxes->Answer(wxID_NO);
+        Press(frame->m_buttonQuit);
+        break;
+    }
+    PumpFor(200ms);
+    EXPECT_TRUE(drain.Holding()) << "the stop cut the drain";
+    drain.Release();
+
+    if (c.stop == StopWay::Close) {
+        ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
+        frame = nullptr;
+        EXPECT_TRUE(Notices(*boxes).empty()) << Notices(*boxes).front().message;
+        EXPECT_TRUE(watch->SeenEnabled().empty()) << watch->SeenEnabled().front();
+    } else {
+        ASSERT_TRUE(Settle(300, 60000));
+        EXPECT_EQ(frame->m_result.load(), WriteMemoryOk) << Log();
+        EXPECT_NE(Log().find("Success!\nUpdate was successful!"), std::string::npos) << Log();
+    }
+    EXPECT_LT(probe.Longest(), 500ms);
+    const escsim::State after = sim->Snapshot();
+    EXPECT_EQ(after.eepromWrites, 1);
+    EXPECT_EQ(StringOf(after.eeprom), StringOf(state.eeprom));
+    // 'W' and the record went out after the held drain.
+    const escsim::Bytes received = sim->ReceivedBytes();
+    ASSERT_GT(received.size(), receivedBeforeTheRestore);
+    EXPECT_EQ(received[receivedBeforeTheRestore], escsim::kWriteEeprom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StopBeforeTheRestoreTest,
+    testing::Values(StopBeforeTheRestore{"CloseBox", StopWay::Close, CloseWay::CloseBox},
+                    StopBeforeTheRestore{"Exit", StopWay::Close, CloseWay::ExitAnsweredYes},
+                    StopBeforeTheRestore{"Quit", StopWay::Close, CloseWay::QuitAnsweredYes},
+                    StopBeforeTheRestore{"Abort", StopWay::Abort, CloseWay::CloseBox},
+                    StopBeforeTheRestore{"QuitAnsweredNo", StopWay::QuitAnsweredNo, CloseWay::CloseBox}),
+    CaseName());
 
 // ---- results that come after the close --------------------------------------------
 // A job has ended and its result, which would show a box, waits in the queue
@@ -449,12 +703,19 @@ protected:
     std::unique_ptr<PortTroubleSetup> trouble;
 };
 
-TEST_P(LateResultTest, ShowsNoBox)
+// The result's own box is not shown; a firmware write that the controller
+// refused has left it an incomplete firmware, which the close tells.
+TEST_P(LateResultTest, ShowsNoBoxOfTheResult)
 {
     ASSERT_NO_FATAL_FAILURE(StartJob(GetParam()));
     ASSERT_NO_FATAL_FAILURE(CloseWithTheResultsQueued(frame));
     frame = nullptr;
-    EXPECT_TRUE(NoneShown(*boxes));
+    if (GetParam() == LateResult::OpenFailure) {
+        EXPECT_TRUE(NoneShown(*boxes));
+    } else {
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(boxes->Shown()[0].caption, "Firmware update incomplete");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, LateResultTest,

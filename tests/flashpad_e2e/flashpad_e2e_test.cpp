@@ -18,6 +18,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -173,6 +174,66 @@ TEST_F(FlashpadProgram, ExitDuringTheRestoreEndsRightAfterTheWholeRecord)
     const auto lastByteAt = sim->Received().back().time;
     EXPECT_LT(SecondsBetween(lastByteAt, portReleasedAt), 2.0) << "the job went on after the record";
     EXPECT_LT(SecondsBetween(portReleasedAt, endedAt), kToolkitPromptWithinSec) << "the program ended late";
+    EXPECT_EQ(ProgramOutput().find("CRITICAL"), std::string::npos) << ProgramOutput();
+}
+
+// Ctrl+Q answered Yes once the firmware is written whole, while the program
+// drains the line before it restores the parameters: the restore still runs
+// to its end, the controller gets the whole saved record, and the program
+// then ends.
+TEST_F(FlashpadProgram, ExitBetweenTheFirmwareAndTheRestoreStillRestores)
+{
+    // Time for the question to come up while the firmware goes out.
+    for (int record = 0; record < 3; ++record)
+        sim->Firmware().ScriptRecord(record, escsim::Answer({'n'}, 1200));
+    auto program = StartFlashpad();
+    ASSERT_TRUE(program) << ProgramOutput();
+    ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
+    ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
+    keyboard->Press("q", XKeyboard::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+    ASSERT_EQ(sim->Firmware().Completed(), 0) << "the firmware went out before the question came";
+
+    // Once the firmware is whole, the line talks for 1.5 s, so that the
+    // drain before the restore takes 2 s; Yes comes at its start.
+    ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Completed() == 1; }, 60s)) << ProgramOutput();
+    const auto firmwareWholeAt = std::chrono::steady_clock::now();
+    const size_t receivedBeforeTheRestore = sim->ReceivedBytes().size();
+    sim->Update([](escsim::State& s) { s.settings.talkEveryMs = 100; });
+    keyboard->Press("Return");
+    const auto answeredAt = std::chrono::steady_clock::now();
+    std::this_thread::sleep_until(firmwareWholeAt + 1500ms);
+    sim->Update([](escsim::State& s) { s.settings.talkEveryMs = 0; });
+
+    ASSERT_EQ(program->WaitForExit(60s), 0) << ProgramOutput();
+    const escsim::State after = sim->Snapshot();
+    EXPECT_EQ(after.eepromWrites, 1);
+    EXPECT_EQ(std::string(after.lastWrite.begin(), after.lastWrite.end()), StringOf(state.eeprom));
+    const std::vector<escsim::ReceivedByte> received = sim->Received();
+    ASSERT_GT(received.size(), receivedBeforeTheRestore);
+    EXPECT_EQ(received[receivedBeforeTheRestore].value, escsim::kWriteEeprom);
+    EXPECT_LT(answeredAt, received[receivedBeforeTheRestore].time) << "Yes came only after the restore had begun";
+    EXPECT_EQ(ProgramOutput().find("CRITICAL"), std::string::npos) << ProgramOutput();
+}
+
+// Ctrl+Q answered Yes while the firmware goes out: the write stops, and a
+// box says that the controller now holds an incomplete firmware before the
+// program ends.
+TEST_F(FlashpadProgram, ExitDuringTheFirmwareWriteTellsItBeforeTheEnd)
+{
+    sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
+    auto program = StartFlashpad();
+    ASSERT_TRUE(program) << ProgramOutput();
+    ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
+    ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Records().size() >= 2; }, 60s)) << ProgramOutput();
+
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Firmware update incomplete"); }, 30s)) << "no box";
+    EXPECT_EQ(program->WaitForExit(500ms), -1) << "the program ended before the box was answered";
+    keyboard->Press("Return");
+    ASSERT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
+    EXPECT_EQ(sim->Firmware().Completed(), 0);
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
     EXPECT_EQ(ProgramOutput().find("CRITICAL"), std::string::npos) << ProgramOutput();
 }
 

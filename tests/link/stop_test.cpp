@@ -1,7 +1,7 @@
 // Waits on the line that end early: a drain on a line that never falls
 // silent, a job that is being stopped, and the user's stop request inside
 // the login wait; and the parameter record write, which no stop cuts from its
-// command on.
+// command on, or from the drain before it when it was begun ahead.
 #include "case_name.h"
 #include "link_fixture.h"
 
@@ -346,3 +346,58 @@ INSTANTIATE_TEST_SUITE_P(Answers, StoppedWriteHandshakeTest,
                          testing::Values(HandshakeEnd{"SilentAfterW", true, WriteEepromFailed, 1.8},
                                          HandshakeEnd{"RefusedSize", false, ComError, 0.0}),
                          CaseName());
+
+// ---- a write begun ahead of its command -------------------------------------------
+// The parameter restore after a whole firmware begins its write before the
+// drain that precedes 'W': a stop in that drain cuts neither the drain nor
+// the write; the write's end ends it, so the drain after the record is cut
+// by the stop as after any write.
+TEST_F(SimLinkTest, AWriteBegunAheadOfItsCommandIsNotCutInTheDrainBeforeIt)
+{
+    Connect(escsim::DefaultState());
+    EEConfig_tag record;
+    std::memset(&record, 0x5A, sizeof record);
+    JobStop stop;
+    std::promise<void> begun;
+    bool leadInBegun = false;
+    auto result = std::async(std::launch::async, [&] {
+        JobStopScope job(stop);
+        WholeWriteLeadIn leadIn;
+        leadInBegun = leadIn.Begun();
+        begun.set_value();
+        const int written = link->WriteEeprom(&record);
+        EXPECT_TRUE(WholeWrite::SentData());
+        return written;
+    });
+    begun.get_future().wait();
+    stop.Request();  // in the drain before 'W', which lasts half a second
+    EXPECT_TRUE(stop.InWholeWrite());
+
+    // Once the record is in, the line talks on: a drain after it that no
+    // stop cut would last 2 s.
+    ASSERT_TRUE(sim->WaitReceived(1 + sizeof record, kMustHappenWithinMs)) << "the write did not take place";
+    sim->Update([](escsim::State& s) { s.settings.talkEveryMs = 100; });
+    const auto recordIn = Clock::now();
+    ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+    EXPECT_LT(SecondsSince(recordIn), 1.0) << "the drain after the record was not cut";
+    EXPECT_TRUE(leadInBegun);
+    EXPECT_EQ(result.get(), WriteEepromOk);
+    EXPECT_FALSE(stop.InWholeWrite());
+    EXPECT_TRUE(stop.WholeWriteSentData());
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 1);
+    EXPECT_EQ(sim->ReceivedBytes()[0], escsim::kWriteEeprom);
+}
+
+TEST(WholeWriteLeadInTest, BeginsNothingInAJobBeingStopped)
+{
+    JobStop stop;
+    stop.Request();
+    std::async(std::launch::async, [&] {
+        JobStopScope job(stop);
+        WholeWriteLeadIn leadIn;
+        EXPECT_FALSE(leadIn.Begun());
+        WholeWrite write;
+        EXPECT_FALSE(write.Begun());
+    }).wait();
+    EXPECT_FALSE(stop.BeganWholeWrite());
+}

@@ -145,7 +145,6 @@ public:
     using Velkor_ConfigMainFrame::m_typeText;
 
     using RThread::IsWorkerRunning;
-    using RThread::WorkerInWholeWrite;
     using Velkor_ConfigMainFrame::OnMenuAbout;
     using Velkor_ConfigMainFrame::OnMenuConnection;
     using Velkor_ConfigMainFrame::OnMenuExitClicked;

@@ -7,6 +7,7 @@
 #include "case_name.h"
 #include "app_fixture.h"
 #include "closing_window_checks.h"
+#include "drain_hold.h"
 
 #include "port_trouble.h"
 #include "record_bytes.h"
@@ -274,6 +275,13 @@ protected:
         if (holdTheHandshake)
             HoldAt(escsim::kWriteEeprom);
         received = sim->ReceivedBytes().size();
+        // The drain after the write, once it has given up, is held as on a
+        // line that talks on.
+        const size_t commandAndRecord = 1 + (failure == WriteFailure::SilentAfterRecordBytes ? 41 : 0);
+        const size_t before = received;
+        if (moment == FailedWriteMoment::InTheDrainAfterIt)
+            drainAfterTheWrite = std::make_unique<DrainHold>(
+                [this, before, commandAndRecord] { return sim->ReceivedBytes().size() >= before + commandAndRecord; });
         Click(frame->m_buttonWrite);
 
         // No event is handled from here on: the write's end stays queued.
@@ -287,17 +295,14 @@ protected:
             ASSERT_TRUE(sim->WaitForByte(escsim::kWriteEeprom, 1, kMustHappenWithinMs));
 
         if (moment == FailedWriteMoment::InTheDrainAfterIt) {
-            ASSERT_TRUE(WaitUntil([&] { return !frame->WorkerInWholeWrite(); },
-                                  std::chrono::milliseconds(kMustHappenWithinMs)));
-            // The drain would now take 2 s; nothing the line carries can be
-            // taken for an answer of the write any more.
-            sim->Update([](escsim::State& s) { s.settings.talkEveryMs = 100; });
-            ASSERT_TRUE(frame->IsWorkerRunning());
+            ASSERT_TRUE(drainAfterTheWrite->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
         } else if (moment == FailedWriteMoment::EndEventQueued) {
             ASSERT_TRUE(WaitUntil([&] { return !frame->IsWorkerRunning(); },
                                   std::chrono::milliseconds(kMustHappenWithinMs)));
         }
     }
+
+    std::unique_ptr<DrainHold> drainAfterTheWrite;
 };
 
 TEST_P(FailedWriteCloseTest, TellsWhatTheControllerMayHoldBeforeTheWindowGoes)

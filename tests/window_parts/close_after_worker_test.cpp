@@ -26,6 +26,8 @@ struct Shown {
     int results = 0;     // end events whose result the window showed
     int writeEnds = 0;   // write ends told before the window went
     bool sentData = false;  // what the last one told of the write's data
+    int stoppedEnds = 0;    // closes that had no write to tell
+    bool endShownAtStop = false;  // what the last of them was told of the shown end
 };
 
 // What the window's job does.
@@ -49,7 +51,7 @@ public:
         });
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseAfterWorker(*this, {}); });
     }
-    ~WindowWithAWrite() override { WaitForWorkerEnd(); }
+    ~WindowWithAWrite() override { JoinWorker(); }
 
     wxThread::ExitCode Entry() override
     {
@@ -73,6 +75,12 @@ public:
         ++m_shown.writeEnds;
         m_shown.sentData = sentData;
         NoticeWithoutParent("the write ended", "write", wxICON_ERROR);
+    }
+
+    void StoppedWorkerEnded(bool endShown) override
+    {
+        ++m_shown.stoppedEnds;
+        m_shown.endShownAtStop = endShown;
     }
 
     // Also for the end event of an earlier job, still on its way.
@@ -172,6 +180,10 @@ TEST_P(CloseAfterTheWriteTest, TellsTheWriteUnlessTheWindowShowedItsEnd)
         EXPECT_EQ(shown.sentData, c.sentData);
     }
     EXPECT_EQ(shown.results, c.when == After::EndShown ? 1 : 0);
+    // A close with no write to tell lets the window tell what the stopped
+    // job left, knowing whether it has shown the job's end.
+    EXPECT_EQ(shown.stoppedEnds, c.told ? 0 : 1);
+    EXPECT_EQ(shown.endShownAtStop, !c.told && c.when == After::EndShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,7 +52,7 @@ private:
 class WholeWriteWorker : public RThread {
 public:
     explicit WholeWriteWorker(std::atomic<bool>& release) : m_release(release) {}
-    ~WholeWriteWorker() override { WaitForWorkerEnd(); }
+    ~WholeWriteWorker() override { JoinWorker(); }
 
     wxThread::ExitCode Entry() override
     {
@@ -76,7 +76,7 @@ public:
     using RThread::IsWorkerRunning;
     using RThread::StartWorker;
     using RThread::StopWorker;
-    using RThread::WaitForWorkerEnd;
+    using RThread::JoinWorker;
 
     std::atomic<int> started{0};
     std::atomic<int> finished{0};
@@ -196,7 +196,7 @@ TEST(RThreadTest, AStopAndTheBeginOfAWholeWriteAlwaysSeeEachOther)
                 std::this_thread::sleep_for(1ms);
             EXPECT_TRUE(worker.begun.load()) << "round " << round;
             release = true;
-            worker.WaitForWorkerEnd();
+            worker.JoinWorker();
         }
     }
 }
