@@ -65,7 +65,8 @@ void FW_MainFrame::AwaitedWriteEnded(bool recordBytesSent)
     if (m_result == WriteMemoryOk)
         return;
     // The restore writes the backup that Update loaded.
-    TellUnfinishedParameterWrite(recordBytesSent, UnfinishedRestoreSteps(BackupPathText(m_jobInput.write.bootHeader)));
+    TellUnfinishedParameterWrite(recordBytesSent,
+                                 UnfinishedRestoreSteps(recordBytesSent, BackupPathText(m_jobInput.write.bootHeader)));
 }
 
 void FW_MainFrame::StoppedWorkerEnded(bool endShown)

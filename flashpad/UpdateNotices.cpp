@@ -34,9 +34,16 @@ wxString FailedRestoreText(bool recordBytesSent, const wxString& backup)
            kBackupKeeper + wxT("\n");
 }
 
-wxString UnfinishedRestoreSteps(const wxString& backup)
+wxString UnfinishedRestoreSteps(bool recordBytesSent, const wxString& backup)
 {
-    return wxT("The new firmware was written whole; only the restore of the parameters did not complete.\n\n"
+    // The record the write left unchanged is the one the new firmware
+    // started with, not the user's.
+    const wxString holds = recordBytesSent
+                               ? wxT(".")
+                               : wxT(": the ESC most likely holds the new firmware's factory defaults, not your "
+                                     "parameters.");
+    return wxT("The new firmware was written whole; only the restore of the parameters did not complete") + holds +
+           wxT("\n\n"
                "To write the backup to the ESC, start the FW-Updater and connect without ticking \"Save "
                "config(vkp)\": a connect with it ticked replaces the backup. Then tick it, load the update file, "
                "press Update and answer Yes to use the saved configuration. Or load the backup in tunedesk "

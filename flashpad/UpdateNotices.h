@@ -19,8 +19,10 @@ wxString BackupPathText(const Boot_Header_tag& hw);
 wxString FailedRestoreText(bool recordBytesSent, const wxString& backup);
 
 // What to do about a restore after a whole firmware that did not complete,
-// for the box that tells it when the window closes.
-wxString UnfinishedRestoreSteps(const wxString& backup);
+// for the box that tells it when the window closes; without `recordBytesSent`
+// it adds that the controller most likely holds the new firmware's factory
+// defaults.
+wxString UnfinishedRestoreSteps(bool recordBytesSent, const wxString& backup);
 
 // The box without parent that tells, when the window goes, that the firmware
 // write was stopped before it ended whole: the controller holds an incomplete

@@ -398,8 +398,10 @@ TEST_P(FailedRestoreCloseTest, TellsWhatTheControllerMayHoldAndHowToWriteTheBack
     EXPECT_EQ(box.caption, "Parameter write failed");
     EXPECT_FALSE(box.hasParent);
     EXPECT_TRUE(windowShownWithTheBox);
-    const std::string told = c.recordBytesSent ? "may now hold a partial parameter record" : "most likely unchanged";
-    const std::string notTold = c.recordBytesSent ? "most likely unchanged" : "partial parameter record";
+    // With no record byte out, the record left is the new firmware's own.
+    const std::string told =
+        c.recordBytesSent ? "may now hold a partial parameter record" : "new firmware's factory defaults";
+    const std::string notTold = c.recordBytesSent ? "factory defaults" : "partial parameter record";
     for (const std::string& part : {std::string("did not complete"), told, std::string("\"Save config(vkp)\""),
                                     std::string("press Update"), std::string("answer Yes"), backup})
         EXPECT_TRUE(box.message.Contains(wxString::FromUTF8(part))) << part << " in: " << box.message;
