@@ -11,9 +11,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/apt_install_missing.sh" cmake g++ make libwxgtk3.2-dev dpkg-dev file
 
 build="$root/build-package"
-jobs=${JOBS:-$(nproc)}
+source "$root/scripts/build_jobs.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$jobs" >&2
+cmake --build "$build" -j"$build_jobs" >&2
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB) >&2
 package=("$build"/*.deb)

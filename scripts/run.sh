@@ -11,11 +11,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-jobs="${JOBS:-$(nproc)}"
-if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
-  echo "$0: JOBS must be a whole number of 1 or more, not '$jobs'" >&2
-  exit 2
-fi
+source "$root/scripts/build_jobs.sh"
 
 program="${1:-}"
 case "$program" in
@@ -33,7 +29,7 @@ build="$root/build"
 cmake -S "$root" -B "$build" >/dev/null
 targets=("$program")
 [ "$sim" = 1 ] && targets+=(esc-sim)
-cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+cmake --build "$build" -j"$build_jobs" --target "${targets[@]}"
 
 if [ "$sim" = 1 ]; then
   map="$(mktemp -d)/esc.map"

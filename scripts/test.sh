@@ -6,10 +6,7 @@
 # tests, at least 8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -n "${JOBS:-}" ] && ! [[ "$JOBS" =~ ^[1-9][0-9]*$ ]]; then
-  echo "$0: JOBS must be a whole number of 1 or more, not '$JOBS'" >&2
-  exit 2
-fi
+source scripts/build_jobs.sh
 bash scripts/install-deps.sh
 build=build
 opts=()
@@ -18,7 +15,7 @@ if [ "${SANITIZE:-0}" = 1 ]; then
   opts+=(-DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 fi
 cmake -S . -B "$build" "${opts[@]}" >/dev/null
-cmake --build "$build" -j"${JOBS:-$(nproc)}"
+cmake --build "$build" -j"$build_jobs"
 # Leak checks stay on: the toolkit's system libraries keep some memory until
 # exit, which the suppression file names; any other leak fails the run.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}

@@ -87,8 +87,10 @@ void CloseBy(CloseWay way, FlashpadProbe* frame, ModalAnswers& boxes)
             if (asked)
                 return then ? then(dialog) : -1;
             asked = true;
+            // The worker posts its end event before its thread ends: once it
+            // is idle, one pump shows that end.
             EXPECT_TRUE(PumpUntil([&] { return frame->Idle(); }));
-            PumpFor(std::chrono::milliseconds(300));
+            PumpEvents();
             boxes.Answer(wxID_YES);
             return -1;
         };
