@@ -9,7 +9,6 @@
 #include "StatusField.h"
 #include "FirmwareVersion.h"
 #include "OpenFailureBox.h"
-#include "UnfinishedWriteBox.h"
 #include "UpdateNotices.h"
 
 #include <wx/msgdlg.h>
@@ -61,36 +60,38 @@ void FW_MainFrame::OnShowWorkerStateEvent(wxCommandEvent& event)
 
 void FW_MainFrame::AwaitedWriteEnded(bool recordBytesSent)
 {
-    // The job stored its result before it ended.
-    if (m_result == WriteMemoryOk)
-        return;
-    // The restore writes the backup that Update loaded.
-    TellUnfinishedParameterWrite(recordBytesSent,
-                                 UnfinishedRestoreSteps(recordBytesSent, BackupPathText(m_jobInput.write.bootHeader)));
+    TellUnshownUpdateEnd(recordBytesSent);
 }
 
 void FW_MainFrame::StoppedWorkerEnded(bool endShown)
 {
     // Once the window has shown how the update ended, there is nothing more
-    // to tell, unless Quit's question hid the end its own stop brought.
-    if (endShown && !m_quitStoppedTheUpdate)
-        return;
+    // to tell.
+    if (!endShown)
+        TellUnshownUpdateEnd(false);
+}
+
+void FW_MainFrame::TellUnshownUpdateEnd(bool recordBytesSent)
+{
+    // The job stored its result and stage before it ended.
     const FirmwareWriteInput& update = m_jobInput.write;
     switch (static_cast<FirmwareWriteStage>(m_firmwareWrite.load())) {
     case FirmwareWriteStage::None:
         break;
     case FirmwareWriteStage::Begun:
-        // The backup this update would have written back, or the one the
-        // connect saved.
-        TellIncompleteFirmware(update.restoreParams || m_backupSaved ? BackupPathText(update.bootHeader)
-                                                                      : wxString());
+        TellIncompleteFirmware(update.hasBackup ? BackupPathText(update.bootHeader) : wxString());
         break;
     case FirmwareWriteStage::Whole:
-        // The stop came before the restore could begin.
-        if (!endShown && update.restoreParams && m_result != WriteMemoryOk)
-            AwaitedWriteEnded(false);
+        if (update.restoreParams && m_result != WriteMemoryOk)
+            TellUnfinishedRestore(recordBytesSent, BackupPathText(update.bootHeader));
         break;
     }
+}
+
+void FW_MainFrame::ShowWrittenFirmwareVersion()
+{
+    ShowStatusColour(m_textCtrlActualVersion, kColourGreen);
+    m_textCtrlActualVersion->ChangeValue(FirmwareVersionText(m_jobInput.write.fileHeader.Version));
 }
 
 void FW_MainFrame::AdoptJobOutcome(const WorkerJobOutcome& outcome)
@@ -191,8 +192,7 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
         m_connectSequence = false;
         m_buttonConnect->Enable();
         m_buttonConnect->SetLabel("Reconnect");
-        ShowStatusColour(m_textCtrlActualVersion, kColourGreen);
-        m_textCtrlActualVersion->ChangeValue(FirmwareVersionText(m_jobInput.write.fileHeader.Version));
+        ShowWrittenFirmwareVersion();
         break;
     case InitEeNak:
     case FwInfoFailed:
@@ -200,6 +200,10 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
         wxMessageBox("Connection Error!", "Error", wxOK | wxICON_INFORMATION, this);
         break;
     case ComError:
+        // A restore that failed after a whole firmware: the controller holds
+        // the new firmware all the same.
+        if (static_cast<FirmwareWriteStage>(m_firmwareWrite.load()) == FirmwareWriteStage::Whole)
+            ShowWrittenFirmwareVersion();
         break;
     default:
         wxMessageBox("no suitable Handler found! Thread Execution end!", "Thread completed!", wxOK | wxICON_INFORMATION,

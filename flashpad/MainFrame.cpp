@@ -102,6 +102,7 @@ void FW_MainFrame::StartCommand(int command)
         m_jobInput.write.bootHeader = m_bootHeader;
         m_jobInput.write.restoreParams = m_restoreParams;
         m_jobInput.write.params = m_eeConfig;
+        m_jobInput.write.hasBackup = m_restoreParams || m_backupSaved;
     }
     if (!StartWorker()) {
         // Ends as a failed connect, so that the window stays usable.
@@ -142,20 +143,10 @@ void FW_MainFrame::OnMenuExitClicked(wxCommandEvent&)
 
 void FW_MainFrame::OnButtonExitClicked(wxCommandEvent&)
 {
-    // Set before asking, so that a login wait or firmware write stops even
-    // when the answer is No.
-    gAbortWorkerThread = 1;
-    const bool updateRuns = m_cmd == kCmdWriteFirmware;
-    if (AskWithoutParent("Do you really want to Exit?", "Exit")) {
-        m_quitStoppedTheUpdate = updateRuns;
+    // As File > Exit: a No changes nothing, so a running update goes on. The
+    // close stops the job itself.
+    if (AskWithoutParent("Do you really want to Exit?", "Exit"))
         Close(true);
-        return;
-    }
-    // No, and no job that polls the byte is running (m_cmd is 0 once a job is
-    // past its login wait or its write): the stop request is withdrawn at
-    // once. A request made while a command runs ends with that command.
-    if (m_cmd == 0)
-        gAbortWorkerThread = 0;
 }
 
 void FW_MainFrame::OnMenuConnection(wxCommandEvent&)

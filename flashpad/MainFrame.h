@@ -75,13 +75,17 @@ protected:
     void OnUpdateProcessGaugeEvent(wxCommandEvent& event);
     void OnShowErrorSerialEvent(wxCommandEvent& event);
     void OnShowWorkerStateEvent(wxCommandEvent& event);
-    // A restore that the close waited for, or whose result it came before, and that did not
-    // complete is told before the window goes.
+    // An update that the close waited for (its restore, from the
+    // firmware's last record on), or whose result it came before, and that
+    // did not end whole is told before the window goes.
     void AwaitedWriteEnded(bool recordBytesSent) override;
-    // So is a firmware write that the close (or the Quit that asked for it)
-    // stopped before it ended whole, and a restore that the stop came
-    // before.
+    // So is a firmware write that the close stopped before it ended whole.
     void StoppedWorkerEnded(bool endShown) override;
+    // Tells in a box without parent what an update whose end the window has
+    // not shown left undone, if anything.
+    void TellUnshownUpdateEnd(bool recordBytesSent);
+    // "Actual Version" shows the firmware the controller now holds.
+    void ShowWrittenFirmwareVersion();
 
     void InvalidateConnectStatus();
     void DisplayConnectSuccess();
@@ -131,10 +135,6 @@ protected:
     FW_Header_tag m_deviceFwHeader{}; // the controller's firmware header
     FW_Header_tag m_fileFwHeader{};   // the chosen update file's header
     bool m_backupSaved = false;       // the latest connect backed up the parameters
-    // Quit was answered Yes while a firmware write ran: its own stop request
-    // ended the write while it asked, so the write's end, though taken, is
-    // still to be told.
-    bool m_quitStoppedTheUpdate = false;
 
 private:
     void RunFirmwareWrite(class SerCommunication& link, const WorkerJobInput& input, int& result);

@@ -3,6 +3,7 @@
 #include "ParamBackup.h"
 #include "ParentlessBoxes.h"
 #include "TextOfBytes.h"
+#include "UnfinishedWriteBox.h"
 
 #include <wx/msgdlg.h>
 
@@ -12,6 +13,22 @@ namespace {
 
 const wxString kBackupKeeper =
     wxT("A connect with \"Save config(vkp)\" ticked replaces this backup with what the ESC holds.");
+
+// How to write the backup to the controller once it holds a whole firmware.
+const wxString kRestoreSteps =
+    wxT("To write them back: load the backup in tunedesk (File > Load) and press Write, or connect with "
+        "\"Save config(vkp)\" unticked, tick it, load the update file, press Update and answer Yes.");
+
+wxString Joined(const std::vector<wxString>& paragraphs, const wxString& between)
+{
+    wxString text;
+    for (const wxString& paragraph : paragraphs) {
+        if (!text.empty())
+            text += between;
+        text += paragraph;
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -23,45 +40,61 @@ wxString BackupPathText(const Boot_Header_tag& hw)
     return TextOfBytes(unknown ? name : path);
 }
 
-wxString FailedRestoreText(bool recordBytesSent, const wxString& backup)
+std::vector<wxString> FirmwareNotWrittenWords(FirmwareLeft left, const wxString& backup, TellingAt at)
 {
-    const wxString holds = recordBytesSent ? wxT("the ESC may now hold a partial parameter record.")
-                                           : wxT("the ESC most likely holds the new firmware's factory defaults.");
-    return wxT("The firmware was written, but the parameters were not written back: ") + holds +
-           wxT("\nYour parameters are in the backup ") + backup +
-           wxT("\nTo write them back: load the backup in tunedesk (File > Load) and press Write, or connect with "
-               "\"Save config(vkp)\" unticked, tick it, load the update file, press Update and answer Yes.\n") +
-           kBackupKeeper + wxT("\n");
+    std::vector<wxString> words;
+    if (left == FirmwareLeft::Untouched)
+        words.push_back(wxT("Nothing of the new firmware was sent: the ESC keeps its firmware."));
+    else
+        words.push_back(wxT("The ESC now holds an incomplete firmware and starts only its boot loader, which "
+                            "takes a new update."));
+    words.push_back(wxString(wxT("To update it, ")) + (at == TellingAt::Close ? wxT("start the FW-Updater again, ") : wxT("")) +
+                    wxT("connect with \"Save config(vkp)\" unticked, load the update file (File > Load) and press "
+                        "Update."));
+    if (!backup.empty())
+        words.push_back(wxT("Your parameters are in the backup ") + backup +
+                        wxT(". The update writes them back when you choose the restore: \"Save config(vkp)\" ticked "
+                            "when you press Update, and Yes to use the saved configuration. ") +
+                        kBackupKeeper);
+    return words;
 }
 
-wxString UnfinishedRestoreSteps(bool recordBytesSent, const wxString& backup)
+wxString FailedFirmwareText(bool toolTooOld, FirmwareLeft left, const wxString& backup)
+{
+    return (toolTooOld ? wxT("Tool to Old?\n") : wxT("")) +
+           Joined(FirmwareNotWrittenWords(left, backup, TellingAt::Log), wxT("\n")) + wxT("\n");
+}
+
+wxString RestoreLeftWords(bool recordBytesSent)
 {
     // The record the write left unchanged is the one the new firmware
     // started with, not the user's.
-    const wxString holds = recordBytesSent
-                               ? wxT(".")
-                               : wxT(": the ESC most likely holds the new firmware's factory defaults, not your "
-                                     "parameters.");
-    return wxT("The new firmware was written whole; only the restore of the parameters did not complete") + holds +
-           wxT("\n\n"
-               "To write the backup to the ESC, start the FW-Updater and connect without ticking \"Save "
-               "config(vkp)\": a connect with it ticked replaces the backup. Then tick it, load the update file, "
-               "press Update and answer Yes to use the saved configuration. Or load the backup in tunedesk "
-               "(File > Load) and press Write.\n\nBackup: ") +
-           backup;
+    return recordBytesSent ? wxT("the ESC may now hold a partial parameter record.")
+                           : wxT("no parameter was sent to the ESC, so it most likely holds the new firmware's "
+                                 "factory defaults, not your parameters.");
+}
+
+wxString FailedRestoreText(bool recordBytesSent, const wxString& backup)
+{
+    return wxT("The firmware was written, but the parameters were not written back: ") +
+           RestoreLeftWords(recordBytesSent) + wxT("\nYour parameters are in the backup ") + backup + wxT("\n") +
+           kRestoreSteps + wxT("\n") + kBackupKeeper + wxT("\n");
+}
+
+void TellUnfinishedRestore(bool recordBytesSent, const wxString& backup)
+{
+    TellUnfinishedParameterWrite(
+        wxT("The new firmware was written whole, but the restore of the parameters did not complete: ") +
+            RestoreLeftWords(recordBytesSent),
+        wxT("Your parameters are in the backup ") + backup + wxT("\n\n") + kRestoreSteps +
+            wxT(" Start the FW-Updater again to do so; do not tick \"Save config(vkp)\" before you connect. ") +
+            kBackupKeeper);
 }
 
 void TellIncompleteFirmware(const wxString& backup)
 {
-    wxString message =
-        wxT("The firmware update did not complete: the ESC now holds an incomplete firmware and starts only its "
-            "boot loader, which takes a new update.\n\n"
-            "To update it, start the FW-Updater again, connect, load the update file (File > Load) and press "
-            "Update.");
-    if (!backup.empty())
-        message += wxT("\n\nYour parameters are in the backup ") + backup +
-                   wxT(". The update writes them back when you choose the restore: \"Save config(vkp)\" ticked when "
-                       "you press Update, and Yes to use the saved configuration. ") +
-                   kBackupKeeper;
-    NoticeWithoutParent(message, wxT("Firmware update incomplete"), wxICON_ERROR);
+    NoticeWithoutParent(wxT("The firmware update did not complete.\n\n") +
+                            Joined(FirmwareNotWrittenWords(FirmwareLeft::Incomplete, backup, TellingAt::Close),
+                                   wxT("\n\n")),
+                        wxT("Firmware update incomplete"), wxICON_ERROR);
 }

@@ -15,6 +15,9 @@ struct FirmwareWriteInput {
     Boot_Header_tag bootHeader{};
     bool restoreParams = false;
     EEConfig_tag params{};
+    // A backup of the controller's parameters is on disk: the one the
+    // restore writes, or the one the connect saved.
+    bool hasBackup = false;
 };
 
 // Copies a job starts with, taken on the window thread before the worker runs.

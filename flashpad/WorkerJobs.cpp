@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <thread>
 
 namespace {
@@ -116,6 +115,12 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput
     PostMessage("Downloading File... please Wait!\n");
     SetGaugeProcessValue(0);
 
+    // With the parameters due back, the restore must follow a whole
+    // firmware: the firmware write begins it before its last record, and
+    // from there no stop keeps it from running to its end.
+    WholeWrite restore(WholeWrite::kBeginLater);
+    WholeWrite* const restoreDue = input.restoreParams ? &restore : nullptr;
+    bool toolTooOld = false;
     const FirmwareWritePlan plan = PlanFirmwareWrite(input.fileHeader, input.bootHeader);
     switch (plan.writeCase) {
     case FirmwareWriteCase::OldFileFormat:
@@ -123,34 +128,30 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput
         [[fallthrough]];
     case FirmwareWriteCase::SmallRecords:
     case FirmwareWriteCase::LargeRecords:
-        result = link.WriteMemory(kFirmwareTargetAddress, plan.maxSize, plan.skip, plan.recordSize);
+        result = link.WriteMemory(kFirmwareTargetAddress, plan.maxSize, plan.skip, plan.recordSize, restoreDue);
+        toolTooOld = link.ImageRefused();
         break;
     case FirmwareWriteCase::BootLoaderTooNew:
         PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::ToolTooOld));
         PostMessage("This Update-Tool is too old for current ESC please use newer\n");
         result = ComError;
+        toolTooOld = true;
         break;
     }
     const bool firmwareWhole = result == WriteMemoryOk;
+    if (!firmwareWhole)
+        restore.End();
     m_firmwareWrite = static_cast<int>(firmwareWhole              ? FirmwareWriteStage::Whole
                                        : link.ImageTransferBegun() ? FirmwareWriteStage::Begun
                                                                    : FirmwareWriteStage::None);
-    // The firmware has ended whole and the parameters are due back: the
-    // update is not over before the restore has run, so from here on no stop
-    // cuts it, the drain before its command included. It ends whole as any
-    // parameter write, and the window waits for it as for one.
-    std::optional<WholeWriteLeadIn> restore;
-    if (firmwareWhole && input.restoreParams)
-        restore.emplace();
     SetGaugeProcessValue(100);
 
     bool failed = !firmwareWhole;
     bool restoreFailed = false;
-    if (restore) {
+    if (firmwareWhole && restoreDue) {
         PostMessage("Writing config...\n");
         EEConfig_tag params = input.params;
-        // A stop that came before the restore could begin leaves it undone.
-        if (restore->Begun() && link.WriteEeprom(&params) == WriteEepromOk) {
+        if (link.WriteEeprom(&params, &restore) == WriteEepromOk) {
             PostMessage("Success!\n");
         } else {
             PostMessage("Fail!\n");
@@ -160,12 +161,16 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput
     }
     if (failed) {
         PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
+        const wxString backup = input.hasBackup ? BackupPathText(input.bootHeader) : wxString();
         // After a whole firmware the tool is not to blame, and the user must
         // know that the backup holds the parameters.
         if (restoreFailed)
-            PostMessage(FailedRestoreText(WholeWrite::SentData(), BackupPathText(input.bootHeader)));
+            PostMessage(FailedRestoreText(restore.SentData(), backup));
         else
-            PostMessage("Update failed!\nTool to Old?");
+            PostMessage("Update failed!\n" +
+                        FailedFirmwareText(toolTooOld,
+                                           link.ImageTransferBegun() ? FirmwareLeft::Incomplete : FirmwareLeft::Untouched,
+                                           backup));
     } else {
         result = WriteMemoryOk;
         PostMessage("Update was successful!");

@@ -86,9 +86,9 @@ bool ComThread::ReadByte(unsigned char& byte)
     return serdev->recv(&m_port, &byte, 1) == 0;
 }
 
-void ComThread::SendByte(unsigned char byte)
+bool ComThread::SendByte(unsigned char byte)
 {
-    serdev->send(&m_port, &byte, 1);
+    return serdev->send(&m_port, &byte, 1) == 0;
 }
 
 void ComThread::Drain()
@@ -98,7 +98,7 @@ void ComThread::Drain()
 
 bool ComThread::StopRequested()
 {
-    return gAbortWorkerThread.load() == 1 || JobBeingStopped();
+    return !InWholeWrite() && (gAbortWorkerThread.load() == 1 || JobBeingStopped());
 }
 
 int ComThread::Login()
@@ -253,22 +253,25 @@ int ComThread::ReadEeprom(EEConfig_tag* record)
     return ReadEepromOk;
 }
 
-int ComThread::WriteEeprom(EEConfig_tag* record)
+int ComThread::WriteEeprom(EEConfig_tag* record, WholeWrite* begunAhead)
 {
     m_announcedRecordSize = -1;
-    Drain();
-    int result = WriteEepromFailed;
-    {
-        // From its command on, the write ends whole: a controller that has
-        // taken 'W' reads whatever comes next as its record, so a write left
-        // there would let the next job's login byte or command land in it.
-        // No stop ends a wait from here; the handshake's time-outs, a refused
-        // size and a controller that stops acknowledging still do.
-        WholeWrite whole;
-        if (!whole.Begun())
-            return FailTransfer(WriteEepromFailed);
-        result = SendWriteCommandAndRecord(*record, whole);
-    }
+    // From its command on, the write ends whole: a controller that has
+    // taken 'W' reads whatever comes next as its record, so a write left
+    // there would let the next job's login byte or command land in it.
+    // No stop ends a wait from here; the handshake's time-outs, a refused
+    // size and a controller that stops acknowledging still do. A write
+    // begun ahead covers the drain before the command as well.
+    WholeWrite own(WholeWrite::kBeginLater);
+    WholeWrite& whole = begunAhead ? *begunAhead : own;
+    if (!begunAhead)
+        Drain();
+    if (!whole.Begin())
+        return FailTransfer(WriteEepromFailed);
+    if (begunAhead)
+        Drain();
+    const int result = SendWriteCommandAndRecord(*record, whole);
+    whole.End();
     if (result != ComError)
         Drain();
     return result;

@@ -99,12 +99,24 @@ public:
     int ReadChipIdAndSize(device_id_tag* id, const char* cmd);
     int ChangeBaudTarget();
     int ReadEeprom(EEConfig_tag* record);
-    int WriteEeprom(EEConfig_tag* record);
-    int WriteMemory(unsigned int addr, int maxSize, int skip, int recSize);
+    // Writes the record, ending whole from its command on. `begunAhead`: a
+    // whole write the job began earlier for this one (see WriteMemory),
+    // which this write continues and ends; without it, the write is its own.
+    int WriteEeprom(EEConfig_tag* record, WholeWrite* begunAhead = nullptr);
+    // Writes the firmware image of m_file. With `wholeFromLastRecord`, a
+    // write that must follow the firmware (the parameter restore) begins
+    // right before the last record goes out: from there on no stop cuts the
+    // transfer, so the write that follows takes place unless the transfer
+    // fails. A stop that comes first ends the transfer before that record.
+    int WriteMemory(unsigned int addr, int maxSize, int skip, int recSize, WholeWrite* wholeFromLastRecord = nullptr);
     // True once a WriteMemory of this object has sent its start command:
     // from then on a write that does not end whole leaves the target
     // without a complete firmware.
     bool ImageTransferBegun() const { return m_imageTransferBegun; }
+    // True when the latest WriteMemory ended because the boot loader
+    // answered a record with its error byte: a refusal, not a silent or
+    // broken line.
+    bool ImageRefused() const { return m_imageRefused; }
 
     // The record size the controller announced to the latest WriteEeprom
     // (what a refused write is told with); -1 when none came whole.
@@ -124,13 +136,15 @@ public:
 protected:
     // One byte with the serial layer's one-byte time-out; true when it came.
     bool ReadByte(unsigned char& byte);
-    void SendByte(unsigned char byte);
+    // True when the byte went out (a stopped job sends nothing).
+    bool SendByte(unsigned char byte);
     void Drain();
     // Sends a one-byte command and reads the `size` bytes of its answer into
     // `block`, draining the line before and after; true when an answer came.
     bool RequestBlock(unsigned char command, void* block, int size);
     // The user asked the job to stop, or the job is being stopped because
-    // its window goes away or a newer job replaces it (JobStop.h).
+    // its window goes away or a newer job replaces it (JobStop.h); never
+    // inside a write that must end whole.
     static bool StopRequested();
     // Ends a record transfer that failed: progress back to 0, the line
     // drained; returns `result`.
@@ -149,4 +163,5 @@ private:
     bool m_transferStopped;
     int m_announcedRecordSize;
     bool m_imageTransferBegun = false;
+    bool m_imageRefused = false;
 };

@@ -5,9 +5,6 @@ namespace {
 thread_local JobStop* tJobStop = nullptr;
 thread_local const std::atomic<unsigned char>* tUserAbort = nullptr;
 thread_local bool tInWholeWrite = false;
-// A WholeWriteLeadIn has begun a write that no WholeWrite has taken over yet.
-thread_local bool tLeadInOpen = false;
-thread_local bool tWholeWriteSentData = false;
 
 }  // namespace
 
@@ -41,74 +38,54 @@ bool JobStop::BeginWholeWrite()
     return true;
 }
 
-bool WholeWrite::BeginOnThisThread()
+WholeWrite::WholeWrite()
 {
-    tWholeWriteSentData = false;
-    if (tJobStop && !tJobStop->BeginWholeWrite())
+    Begin();
+}
+
+WholeWrite::WholeWrite(Deferral)
+{
+}
+
+WholeWrite::~WholeWrite()
+{
+    End();
+}
+
+bool WholeWrite::Begin()
+{
+    if (m_begun || m_ended)
+        return m_begun && !m_ended;
+    // One write at a time on a thread: its waits and sends follow one rule.
+    if (tInWholeWrite || (tJobStop && !tJobStop->BeginWholeWrite()))
         return false;
     tInWholeWrite = true;
+    m_begun = true;
     return true;
 }
 
-void WholeWrite::EndOnThisThread()
+void WholeWrite::End()
 {
+    if (!m_begun || m_ended)
+        return;
+    m_ended = true;
     tInWholeWrite = false;
     if (tJobStop)
         tJobStop->EndWholeWrite();
 }
 
-WholeWrite::WholeWrite() : m_nested(tInWholeWrite && !tLeadInOpen)
-{
-    if (tLeadInOpen) {
-        // Takes over the write its lead-in began, and ends it.
-        tLeadInOpen = false;
-        m_begun = true;
-        return;
-    }
-    if (m_nested) {
-        m_begun = true;  // part of the write around it
-        return;
-    }
-    m_begun = BeginOnThisThread();
-}
-
-WholeWrite::~WholeWrite()
-{
-    if (m_begun && !m_nested)
-        EndOnThisThread();
-}
-
 void WholeWrite::SendingData()
 {
-    if (!m_begun)
+    if (!m_begun || m_ended)
         return;
-    tWholeWriteSentData = true;
+    m_sentData = true;
     if (tJobStop)
         tJobStop->NoteWholeWriteData();
 }
 
-bool WholeWrite::SentData()
+bool InWholeWrite()
 {
-    return tWholeWriteSentData;
-}
-
-WholeWriteLeadIn::WholeWriteLeadIn()
-{
-    if (tInWholeWrite) {
-        m_begun = true;  // part of the write around it
-        return;
-    }
-    m_begun = WholeWrite::BeginOnThisThread();
-    m_open = m_begun;
-    tLeadInOpen = m_begun;
-}
-
-WholeWriteLeadIn::~WholeWriteLeadIn()
-{
-    if (m_open && tLeadInOpen) {
-        tLeadInOpen = false;
-        WholeWrite::EndOnThisThread();
-    }
+    return tInWholeWrite;
 }
 
 bool JobBeingStopped()

@@ -16,9 +16,9 @@
 //     the above ends a wait; the window sees that the job is in one and does
 //     not wait for it. Once begun, the job keeps the mark of such a write
 //     (and of whether its data went out) for the window to tell its end.
-//     A write whose lead-in must not be cut either (the drain before the
-//     parameter restore that ends a firmware update) begins it early
-//     (WholeWriteLeadIn).
+//     A job that must reach such a write from an earlier point on (the
+//     parameter restore, from the firmware's last record) begins it there
+//     and hands it on.
 // Everywhere else the serial layer's time-outs hold.
 #pragma once
 
@@ -85,59 +85,52 @@ private:
     const std::atomic<unsigned char>* m_previous;
 };
 
-// While in scope, the calling thread is in a write that must end whole: its
-// waits end at their time-outs only, whatever stop is requested. A job that
-// is being stopped already does not begin one: nothing of the write may go
-// out unless Begun().
+// A write that must end whole once begun, on the calling thread: while it
+// is under way, the thread's waits end at their time-outs only, whatever stop
+// is requested. A job that is being stopped already does not begin one:
+// nothing of the write may go out unless UnderWay(). It ends with End() or with
+// the object.
+//
+// Usually it begins where it is made. A job that knows ahead that a write
+// must follow what it is doing makes it with kBeginLater and hands it to the
+// link, which begins it at the point from which the write must take place
+// (the firmware's last record, for the parameter restore after it) and hands
+// it on to the write itself: from Begin() on, the only ends are the write's
+// own.
 class WholeWrite {
 public:
+    enum Deferral { kBeginLater };
+
     WholeWrite();
+    explicit WholeWrite(Deferral);
     ~WholeWrite();
     WholeWrite(const WholeWrite&) = delete;
     WholeWrite& operator=(const WholeWrite&) = delete;
 
-    bool Begun() const { return m_begun; }
-
-    // Whether data of the latest whole write on the calling thread (begun
-    // by a WholeWrite or a WholeWriteLeadIn, or tried) went out (SendingData).
-    static bool SentData();
+    // Begins the write unless the job is being stopped; true when it is
+    // under way, begun now or before. A write that has ended does not begin
+    // again.
+    bool Begin();
+    bool UnderWay() const { return m_begun && !m_ended; }
+    // Ends it: from here on a stop ends the thread's waits again.
+    void End();
 
     // Called right before the first byte of the write's data (past its
     // command and handshake) goes out: from here on a write that fails may
     // leave the target partly written, and the job says so
     // (JobStop::WholeWriteSentData).
     void SendingData();
-
-private:
-    friend class WholeWriteLeadIn;
-    // Begins a write on the calling thread unless its job is being stopped.
-    static bool BeginOnThisThread();
-    static void EndOnThisThread();
-
-    bool m_nested;
-    bool m_begun = false;
-};
-
-// While in scope, and until the next WholeWrite on the calling thread has
-// ended, the thread is in a write that must end whole, begun ahead of that
-// WholeWrite: for a lead-in (a drain) that no stop may cut short, because
-// the write after it must take place. That WholeWrite takes it over and ends
-// it, so the lead-out after the write is cut by a stop as usual; without
-// one, it ends with its scope. As for WholeWrite, a job that is being
-// stopped already begins none.
-class WholeWriteLeadIn {
-public:
-    WholeWriteLeadIn();
-    ~WholeWriteLeadIn();
-    WholeWriteLeadIn(const WholeWriteLeadIn&) = delete;
-    WholeWriteLeadIn& operator=(const WholeWriteLeadIn&) = delete;
-
-    bool Begun() const { return m_begun; }
+    // Whether data of this write went out (SendingData).
+    bool SentData() const { return m_sentData; }
 
 private:
     bool m_begun = false;
-    bool m_open = false;  // began the write itself, which no WholeWrite may have taken over yet
+    bool m_ended = false;
+    bool m_sentData = false;
 };
+
+// The calling thread is inside a write that must end whole.
+bool InWholeWrite();
 
 // The job on the calling thread is being stopped.
 bool JobBeingStopped();

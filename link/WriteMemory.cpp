@@ -41,8 +41,10 @@ void PutWord(unsigned char* at, unsigned value)
 
 }  // namespace
 
-int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize)
+int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize, WholeWrite* wholeFromLastRecord)
 {
+    m_imageTransferBegun = false;
+    m_imageRefused = false;
     if (skip < 0 || skip > kHeaderAreaSize || recSize < 1 || recSize > kRecordDataLimit) {
         LinkSay("Ungueltige Parameter: skip %d, recSize %d\n", skip, recSize);
         return ComError;
@@ -68,8 +70,11 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
     // firmware.
     if (StopRequested())
         return StopTransfer();
-    m_imageTransferBegun = true;
-    SendByte('S');
+    // Begun only when 'S' went out: a stop that came meanwhile keeps it off
+    // the line, and the target keeps its firmware.
+    m_imageTransferBegun = SendByte('S');
+    if (!m_imageTransferBegun)
+        return StopRequested() ? StopTransfer() : ComError;
 
     unsigned char answer = 0;
     for (int read = 1;; ++read) {
@@ -106,6 +111,11 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         PutWord(record, static_cast<unsigned>((addr + offset) & 0xFFFF));
         PutWord(record + 2, static_cast<unsigned>(n) | (last ? kLastRecordFlag : 0));
         PutWord(data + n, crc);
+        // From the last record on, the write that must follow begins: no
+        // stop may leave a whole firmware without it. One that came before
+        // ends the transfer here, short of the last record.
+        if (last && wholeFromLastRecord && !wholeFromLastRecord->Begin())
+            return StopTransfer();
         serdev->send(&m_port, record, 4 + n + 2);
 
         bool came = ReadByte(answer);
@@ -133,6 +143,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         // would send the next part of the image to the wrong address.
         const bool understood = answer == kNext || answer == kRepeat || (answer == kDone && last);
         if (!understood) {
+            m_imageRefused = came && answer == kError;
             LinkSay("nicht behebbarer Uebertragungsfehler -> Abbruch\n");
             // The updater tells a refusal apart; the configuration program
             // reports it as a link error after the closing note.

@@ -162,7 +162,7 @@ void Velkor_ConfigMainFrame::AwaitedWriteEnded(bool recordBytesSent)
     // The record the window held goes with it: only the user can set it again.
     // The job stored its result before it ended.
     if (m_jobResult != WriteEepromOk)
-        TellUnfinishedParameterWrite(recordBytesSent,
+        TellUnfinishedParameterWrite(UnfinishedParameterWriteText(recordBytesSent),
                                      wxT("Start Velkor Tunedesk again, connect the ESC, set the parameters again (or "
                                          "load them from a file) and press Write."));
 }

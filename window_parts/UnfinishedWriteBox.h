@@ -6,7 +6,10 @@
 
 #include <wx/string.h>
 
-// Says that the write did not complete and what the controller may hold: a
-// partial record when `recordBytesSent`, else most likely its record as it
-// was; then `whatToDo`. The box has no parent: its window is about to go.
-void TellUnfinishedParameterWrite(bool recordBytesSent, const wxString& whatToDo);
+// What a parameter write that did not complete left: a partial record when
+// `recordBytesSent`, else most likely the record as it was.
+wxString UnfinishedParameterWriteText(bool recordBytesSent);
+
+// Shows `whatHappened` (what the controller holds now), then `whatToDo`. The
+// box has no parent: its window is about to go.
+void TellUnfinishedParameterWrite(const wxString& whatHappened, const wxString& whatToDo);

@@ -706,3 +706,148 @@ INSTANTIATE_TEST_SUITE_P(
         FirmwareStop{"WithTheLastAnswer_JobStopped", StopAt::WithTheLastAnswer, false, WriteMemoryOk, true},
         FirmwareStop{"WithTheLastAnswer_UserAbort", StopAt::WithTheLastAnswer, true, WriteMemoryOk, true}),
     CaseName());
+
+// ---- a stop at the start command ----------------------------------------------
+// The write counts as begun only when 'S' went out: a stop that keeps it off
+// the line leaves the target its firmware.
+TEST(FirmwareStartTest, AStopThatKeepsTheStartCommandOffTheLineBeginsNothing)
+{
+    gAbortWorkerThread = 0;
+    ScriptedPort port({'f', 'n', 'n', 'd'});
+    char name[] = "scripted";
+    ProgressLink link(115200, name);
+    JobStop stop;
+    JobStopScope job(stop);
+    port.beforeSend = [&](const ScriptedPort::Bytes&) { stop.Request(); };
+    ASSERT_EQ(link.ComOpen(), 1);
+    UpdateFile file(0, Pattern(10));
+    link.m_file = file.file;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, 4), ComError);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(link.ImageTransferBegun());
+    EXPECT_TRUE(port.sends.empty());
+    link.ComClose();
+}
+
+// ---- the write that must follow the firmware -----------------------------------
+// With a write due after the firmware (the parameter restore), that write
+// begins right before the last record goes out: a stop from then on stops
+// nothing, so the write takes place unless the transfer fails; a stop that
+// comes before ends the transfer short of the last record, and the write
+// never begins.
+
+enum class FollowingStop { None, AfterTheSecondRecord, WithTheLastRecordsSend, RefusedLastRecord };
+
+struct FollowingWriteCase {
+    const char* name;
+    FollowingStop stop;
+    bool userAbort;  // else the job is stopped
+    std::vector<int> reads;
+    int result;
+    size_t sends;          // 'S' and the records that went out
+    bool writeBegun;       // the following write began
+};
+
+void PrintTo(const FollowingWriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FollowingWriteTest : public ::testing::TestWithParam<FollowingWriteCase> {};
+
+TEST_P(FollowingWriteTest, BeginsWithTheLastRecord)
+{
+    const FollowingWriteCase& c = GetParam();
+    gAbortWorkerThread = 0;
+    ScriptedPort port(c.reads);
+    char name[] = "scripted";
+    ProgressLink link(115200, name);
+    JobStop stop;
+    JobStopScope job(stop);
+    const auto requestStop = [&] {
+        if (c.userAbort)
+            gAbortWorkerThread = 1;
+        else
+            stop.Request();
+    };
+    // Three records of 4, 4 and 2 bytes.
+    link.onProgress = [&] {
+        if (c.stop == FollowingStop::AfterTheSecondRecord && link.progress.size() == 2)
+            requestStop();
+    };
+    port.beforeSend = [&](const ScriptedPort::Bytes& bytes) {
+        if (c.stop == FollowingStop::WithTheLastRecordsSend && bytes.size() == 4 + 2 + 2)
+            requestStop();
+    };
+    ASSERT_EQ(link.ComOpen(), 1);
+    UpdateFile file(0, Pattern(10));
+    link.m_file = file.file;
+    WholeWrite following(WholeWrite::kBeginLater);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, 4, &following), c.result);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(port.sends.size(), c.sends);
+    EXPECT_EQ(following.UnderWay(), c.writeBegun);
+    EXPECT_EQ(stop.BeganWholeWrite(), c.writeBegun);
+    following.End();
+    link.ComClose();
+    gAbortWorkerThread = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, FollowingWriteTest,
+    ::testing::Values(
+        FollowingWriteCase{"NoStop", FollowingStop::None, false, {'f', 'n', 'n', 'd'}, WriteMemoryOk, 4, true},
+        FollowingWriteCase{"AfterTheSecondRecord_JobStopped", FollowingStop::AfterTheSecondRecord, false,
+                           {'f', 'n', 'n', 'd'}, ComError, 3, false},
+        FollowingWriteCase{"AfterTheSecondRecord_UserAbort", FollowingStop::AfterTheSecondRecord, true,
+                           {'f', 'n', 'n', 'd'}, ComError, 3, false},
+        FollowingWriteCase{"WithTheLastRecordsSend_JobStopped", FollowingStop::WithTheLastRecordsSend, false,
+                           {'f', 'n', 'n', 'd'}, WriteMemoryOk, 4, true},
+        FollowingWriteCase{"WithTheLastRecordsSend_UserAbort", FollowingStop::WithTheLastRecordsSend, true,
+                           {'f', 'n', 'n', 'd'}, WriteMemoryOk, 4, true},
+        FollowingWriteCase{"WithTheLastRecordsSendAndAResend_JobStopped", FollowingStop::WithTheLastRecordsSend,
+                           false, {'f', 'n', 'n', 'l', 'd'}, WriteMemoryOk, 5, true},
+        FollowingWriteCase{"RefusedLastRecord", FollowingStop::RefusedLastRecord, false, {'f', 'n', 'n', 'e'},
+                           kRejected, 4, true}),
+    CaseName());
+
+// ---- why a write ended ------------------------------------------------------------
+// Only the boot loader's error byte is a refusal; a silent or broken line is not.
+struct AnswerEndCase {
+    const char* name;
+    std::vector<int> reads;
+    bool refused;
+};
+
+void PrintTo(const AnswerEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ErrorByteTest : public ::testing::TestWithParam<AnswerEndCase> {};
+
+TEST_P(ErrorByteTest, TellsARefusalApart)
+{
+    gAbortWorkerThread = 0;
+    ScriptedPort port(GetParam().reads);
+    char name[] = "scripted";
+    ProgressLink link(115200, name);
+    ASSERT_EQ(link.ComOpen(), 1);
+    UpdateFile file(0, Pattern(10));
+    link.m_file = file.file;
+    testing::internal::CaptureStdout();
+    EXPECT_NE(link.WriteMemory(kTarget, kLarge, 0, 4), WriteMemoryOk);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(link.ImageRefused(), GetParam().refused);
+    link.ComClose();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ErrorByteTest,
+    ::testing::Values(AnswerEndCase{"ErrorByte", {'f', 'n', 'e'}, true},
+                      AnswerEndCase{"Silence", {'f', 'n', ScriptedPort::kSilence}, false},
+                      AnswerEndCase{"BrokenPort", {'f', 'n', ScriptedPort::kBreak}, false},
+                      AnswerEndCase{"NoReady", {ScriptedPort::kSilence}, false}),
+    CaseName());

@@ -1,5 +1,7 @@
 #include "scripted_port.h"
 
+#include "JobStop.h"
+
 ScriptedPort* ScriptedPort::s_current = nullptr;
 
 ScriptedPort::ScriptedPort(std::vector<int> reads)
@@ -34,6 +36,10 @@ void ScriptedPort::Close(SerPort* record)
 
 int ScriptedPort::Send(SerPort*, const unsigned char* buf, int count)
 {
+    if (s_current->beforeSend)
+        s_current->beforeSend(Bytes(buf, buf + count));
+    if (LineSendShouldStop())
+        return -1;
     s_current->sends.emplace_back(buf, buf + count);
     return 0;
 }

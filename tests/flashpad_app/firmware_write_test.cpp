@@ -18,6 +18,11 @@ namespace {
 
 using escsim::Bytes;
 
+const char* const kUntouched =
+    "Nothing of the new firmware was sent: the ESC keeps its firmware.\n"
+    "To update it, connect with \"Save config(vkp)\" unticked, load the update file (File > Load) and press "
+    "Update.\n";
+
 std::string AsString(const Bytes& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
@@ -183,7 +188,8 @@ TEST_F(FirmwareWriteTest, ImageBeyondTheSizeLimitIsNotSent)
 
     EXPECT_EQ(Count(escsim::kFirmwareStart), 0);
     EXPECT_EQ(frame->m_result.load(), ImageTooLarge);
-    EXPECT_EQ(Log(), "Downloading File... please Wait!\nUpdate failed!\nTool to Old?");
+    // Not the tool's age: the image does not fit this controller.
+    EXPECT_EQ(Log(), "Downloading File... please Wait!\nUpdate failed!\n" + std::string(kUntouched));
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].message, "no suitable Handler found! Thread Execution end!");
 }
@@ -198,7 +204,8 @@ TEST_F(FirmwareWriteTest, BootLoaderTooNewGetsNothing)
     UpdateAndSettle();
 
     EXPECT_EQ(Count(escsim::kFirmwareStart), 0);
-    EXPECT_EQ(Log(), "This Update-Tool is too old for current ESC please use newer\nUpdate failed!\nTool to Old?");
+    EXPECT_EQ(Log(), "This Update-Tool is too old for current ESC please use newer\nUpdate failed!\nTool to Old?\n" +
+                         std::string(kUntouched));
     EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
     const wxColour text = frame->m_textCtrlProgress->GetForegroundColour();
     EXPECT_EQ(text.GetRGB(), wxColour(0, 0, 0).GetRGB());
@@ -235,7 +242,7 @@ TEST_P(WriteFailures, EndInTheFailureTail)
 
     EXPECT_TRUE(frame->m_restoreParams);
     EXPECT_EQ(frame->m_result.load(), c.result);
-    EXPECT_EQ(Log(), c.log);
+    EXPECT_EQ(Log().substr(0, std::string(c.log).size()), c.log) << Log();
     EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
     EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
@@ -264,7 +271,7 @@ TEST_P(WriteFailures, EndInTheFailureTail)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFailures,
     testing::Values(FailureCase{"FirmwareRejected", true, WriteMemoryRejected,
-                                "Downloading File... please Wait!\nUpdate failed!\nTool to Old?", "Connection Error!"}),
+                                "Downloading File... please Wait!\nUpdate failed!\nTool to Old?\n", "Connection Error!"}),
     CaseName());
 
 // A restore that fails after a whole firmware: the log says that the
@@ -319,6 +326,9 @@ TEST_P(FailedRestore, TellsThatTheFirmwareIsWrittenAndTheBackupHoldsTheParameter
     EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
     EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
+    // The controller holds the new firmware all the same.
+    EXPECT_EQ(frame->m_textCtrlActualVersion->GetValue(), "1.05000");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlActualVersion, 0, 255, 0));
 
     frame->Close();
     ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
@@ -331,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailedRestoreCase{"SilentAfterRecordBytes", true, "the ESC may now hold a partial parameter record",
                                       "factory defaults"},
                     FailedRestoreCase{"WUnanswered", false,
-                                      "the ESC most likely holds the new firmware's factory defaults",
+                                      "no parameter was sent to the ESC, so it most likely holds the new firmware's "
+                                      "factory defaults",
                                       "partial parameter record"}),
     CaseName());
 
@@ -366,7 +377,8 @@ TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
 
     EXPECT_EQ(frame->m_result.load(), ComError);
     EXPECT_EQ(sim->Firmware().Completed(), 0);
-    EXPECT_EQ(Log(), "Update failed!\nTool to Old?");  // the click cleared what came before
+    // The click cleared what came before.
+    EXPECT_EQ(Log().rfind("Update failed!\nThe ESC now holds an incomplete firmware", 0), 0u) << Log();
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
     EXPECT_TRUE(boxes->Shown().empty());
 }

@@ -10,6 +10,7 @@
 #include "app_fixture.h"
 #include "closing_window_checks.h"
 #include "drain_hold.h"
+#include "last_record_hold.h"
 
 #include "ComThread.h"
 #include "port_trouble.h"
@@ -61,9 +62,7 @@ TEST_F(FlashpadAppTest, AbortOnALineThatKeepsTalkingEndsTheConnectAtOnce)
 // ---- the window goes away -----------------------------------------------------
 
 enum class JobPhase { LoginWaitOnATalkingLine, SilentHeaderRead, ParameterRead };
-// QuitAnsweredYesOnceItsStopIsShown: Quit's stop request has ended the job
-// and the window has shown its end by the time Yes comes.
-enum class CloseWay { QuitAnsweredYes, ExitAnsweredYes, CloseBox, QuitAnsweredYesOnceItsStopIsShown };
+enum class CloseWay { QuitAnsweredYes, ExitAnsweredYes, CloseBox };
 
 namespace {
 
@@ -81,20 +80,6 @@ void CloseBy(CloseWay way, FlashpadProbe* frame, ModalAnswers& boxes)
         break;
     case CloseWay::CloseBox:
         frame->Close();
-        break;
-    case CloseWay::QuitAnsweredYesOnceItsStopIsShown:
-        boxes.onDialog = [frame, &boxes, then = boxes.onDialog, asked = false](wxDialog* dialog) mutable {
-            if (asked)
-                return then ? then(dialog) : -1;
-            asked = true;
-            // The worker posts its end event before its thread ends: once it
-            // is idle, one pump shows that end.
-            EXPECT_TRUE(PumpUntil([&] { return frame->Idle(); }));
-            PumpEvents();
-            boxes.Answer(wxID_YES);
-            return -1;
-        };
-        Press(frame->m_buttonQuit);
         break;
     }
 }
@@ -460,7 +445,8 @@ TEST_F(RestoreTest, ClosingAfterTheWindowShowedAFailedRestoreIsPromptAndShowsNoB
 // Where the update is when the window is closed: connected, the file chosen;
 // in the drain before the write's first command; in the firmware write; the
 // update's result shown.
-enum class UpdateMoment { Connected, DrainBeforeTheFirmware, FirmwareWrite, ResultShown };
+// AfterTheStart: 'S' has gone out, the boot loader has not answered yet.
+enum class UpdateMoment { Connected, DrainBeforeTheFirmware, AfterTheStart, FirmwareWrite, ResultShown };
 // The parameter backup of the update: none, saved at the connect (restore
 // declined), or the one the restore writes back.
 enum class Backup { None, SavedAtTheConnect, RestoreChosen };
@@ -495,6 +481,8 @@ protected:
             sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
         if (c.moment == UpdateMoment::DrainBeforeTheFirmware)
             drain = std::make_unique<DrainHold>([] { return true; });
+        if (c.moment == UpdateMoment::AfterTheStart)
+            sim->Script(escsim::kFirmwareStart, escsim::Answer({'f'}, 3000));
         if (c.backup != Backup::None)
             boxes->Answer(c.backup == Backup::RestoreChosen ? wxID_YES : wxID_NO);
         Press(frame->m_buttonUpdate);
@@ -504,6 +492,9 @@ protected:
             break;
         case UpdateMoment::FirmwareWrite:
             ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+            break;
+        case UpdateMoment::AfterTheStart:
+            ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(escsim::kFirmwareStart, 1, 0); }));
             break;
         default:
             ASSERT_TRUE(Settle(300, 60000));
@@ -574,24 +565,28 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseWay::ExitAnsweredYes, Backup::SavedAtTheConnect, true},
         UpdateClose{"FirmwareWrite_Quit_RestoreChosen", UpdateMoment::FirmwareWrite, CloseWay::QuitAnsweredYes,
                     Backup::RestoreChosen, true},
-        UpdateClose{"FirmwareWrite_QuitAnsweredOnceItsStopIsShown", UpdateMoment::FirmwareWrite,
-                    CloseWay::QuitAnsweredYesOnceItsStopIsShown, Backup::RestoreChosen, true},
+        UpdateClose{"AfterTheStart_CloseBox", UpdateMoment::AfterTheStart, CloseWay::CloseBox, Backup::RestoreChosen,
+                    true},
         UpdateClose{"ResultShown_CloseBox", UpdateMoment::ResultShown, CloseWay::CloseBox, Backup::RestoreChosen,
                     false},
         UpdateClose{"ResultShown_Quit", UpdateMoment::ResultShown, CloseWay::QuitAnsweredYes, Backup::None, false}),
     CaseName());
 
-// ---- between the firmware and the restore -------------------------------------------
-// Once the firmware has ended whole and the restore is due, the job drains
-// the line before the restore's command: no stop cuts that drain or the
-// restore after it. A close leaves the window showing the progress only
-// until the restore has ended, then it goes without a box; Abort and Quit
-// answered No change nothing.
+// ---- from the last record to the restore -------------------------------------------
+// With the restore chosen, the update is bound to restore the parameters
+// from the moment the firmware's last record goes out: while the job waits
+// for the boot loader's answer to it, once that answer is read, and in the
+// drain before the restore's command, no stop keeps the restore from
+// running. A close leaves the window showing the progress only until the
+// restore has ended, then it goes without a box; Abort and Quit answered No
+// change nothing.
 
 enum class StopWay { Close, Abort, QuitAnsweredNo };
+enum class BeforeTheRestore { WaitingForTheLastAnswer, LastAnswerRead, DrainBeforeW };
 
 struct StopBeforeTheRestore {
     const char* name;
+    BeforeTheRestore moment;
     StopWay stop;
     CloseWay way;  // for a close
 };
@@ -615,14 +610,28 @@ TEST_P(StopBeforeTheRestoreTest, RestoresTheParametersAllTheSame)
     ASSERT_EQ(ReadWholeFile(BackupName()), StringOf(state.eeprom));
     // The new firmware starts with a record unlike the saved one.
     sim->Update([](escsim::State& s) { std::memset(&s.eeprom, 0xA5, sizeof s.eeprom); });
-    // Holds the drain after the last record, as a line that talks on would.
+    // Holds the job at that moment, as a slow boot loader or a line that
+    // talks on would.
     escsim::SimController* controller = sim.get();
     DrainHold drain([controller] { return controller->Firmware().Completed() == 1; });
+    std::unique_ptr<LastRecordHold> lastRecord;
+    if (c.moment != BeforeTheRestore::DrainBeforeW) {
+        drain.Release();
+        lastRecord = std::make_unique<LastRecordHold>(c.moment == BeforeTheRestore::WaitingForTheLastAnswer
+                                                          ? LastRecordHold::At::BeforeTheAnswer
+                                                          : LastRecordHold::At::AfterTheAnswer);
+    }
     frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(3000)), false);
     frame->m_buttonUpdate->Enable();
     boxes->Answer(wxID_YES);  // restore
     Press(frame->m_buttonUpdate);
-    ASSERT_TRUE(drain.WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
+    const auto held = [&] { return lastRecord ? lastRecord->Holding() : drain.Holding(); };
+    if (lastRecord)
+        ASSERT_TRUE(lastRecord->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
+    else
+        ASSERT_TRUE(drain.WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
+    // The last record has arrived whole.
+    ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Completed() == 1; }, std::chrono::milliseconds(kMustHappenWithinMs)));
     const size_t receivedBeforeTheRestore = sim->ReceivedBytes().size();
 
     WorkerWaitProbe probe;
@@ -645,8 +654,10 @@ TEST_P(StopBeforeTheRestoreTest, RestoresTheParametersAllTheSame)
         break;
     }
     PumpFor(200ms);
-    EXPECT_TRUE(drain.Holding()) << "the stop cut the drain";
+    EXPECT_TRUE(held()) << "the stop cut the wait";
     drain.Release();
+    if (lastRecord)
+        lastRecord->Release();
 
     if (c.stop == StopWay::Close) {
         ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
@@ -659,10 +670,11 @@ TEST_P(StopBeforeTheRestoreTest, RestoresTheParametersAllTheSame)
         EXPECT_NE(Log().find("Success!\nUpdate was successful!"), std::string::npos) << Log();
     }
     EXPECT_LT(probe.Longest(), 500ms);
+    EXPECT_EQ(sim->Firmware().Completed(), 1);
     const escsim::State after = sim->Snapshot();
     EXPECT_EQ(after.eepromWrites, 1);
     EXPECT_EQ(StringOf(after.eeprom), StringOf(state.eeprom));
-    // 'W' and the record went out after the held drain.
+    // 'W' and the record went out after the hold.
     const escsim::Bytes received = sim->ReceivedBytes();
     ASSERT_GT(received.size(), receivedBeforeTheRestore);
     EXPECT_EQ(received[receivedBeforeTheRestore], escsim::kWriteEeprom);
@@ -670,11 +682,29 @@ TEST_P(StopBeforeTheRestoreTest, RestoresTheParametersAllTheSame)
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, StopBeforeTheRestoreTest,
-    testing::Values(StopBeforeTheRestore{"CloseBox", StopWay::Close, CloseWay::CloseBox},
-                    StopBeforeTheRestore{"Exit", StopWay::Close, CloseWay::ExitAnsweredYes},
-                    StopBeforeTheRestore{"Quit", StopWay::Close, CloseWay::QuitAnsweredYes},
-                    StopBeforeTheRestore{"Abort", StopWay::Abort, CloseWay::CloseBox},
-                    StopBeforeTheRestore{"QuitAnsweredNo", StopWay::QuitAnsweredNo, CloseWay::CloseBox}),
+    testing::Values(
+        StopBeforeTheRestore{"WaitingForTheLastAnswer_CloseBox", BeforeTheRestore::WaitingForTheLastAnswer,
+                             StopWay::Close, CloseWay::CloseBox},
+        StopBeforeTheRestore{"WaitingForTheLastAnswer_Quit", BeforeTheRestore::WaitingForTheLastAnswer,
+                             StopWay::Close, CloseWay::QuitAnsweredYes},
+        StopBeforeTheRestore{"WaitingForTheLastAnswer_Abort", BeforeTheRestore::WaitingForTheLastAnswer,
+                             StopWay::Abort, CloseWay::CloseBox},
+        StopBeforeTheRestore{"LastAnswerRead_CloseBox", BeforeTheRestore::LastAnswerRead, StopWay::Close,
+                             CloseWay::CloseBox},
+        StopBeforeTheRestore{"LastAnswerRead_Exit", BeforeTheRestore::LastAnswerRead, StopWay::Close,
+                             CloseWay::ExitAnsweredYes},
+        StopBeforeTheRestore{"LastAnswerRead_Abort", BeforeTheRestore::LastAnswerRead, StopWay::Abort,
+                             CloseWay::CloseBox},
+        StopBeforeTheRestore{"DrainBeforeW_CloseBox", BeforeTheRestore::DrainBeforeW, StopWay::Close,
+                             CloseWay::CloseBox},
+        StopBeforeTheRestore{"DrainBeforeW_Exit", BeforeTheRestore::DrainBeforeW, StopWay::Close,
+                             CloseWay::ExitAnsweredYes},
+        StopBeforeTheRestore{"DrainBeforeW_Quit", BeforeTheRestore::DrainBeforeW, StopWay::Close,
+                             CloseWay::QuitAnsweredYes},
+        StopBeforeTheRestore{"DrainBeforeW_Abort", BeforeTheRestore::DrainBeforeW, StopWay::Abort,
+                             CloseWay::CloseBox},
+        StopBeforeTheRestore{"DrainBeforeW_QuitAnsweredNo", BeforeTheRestore::DrainBeforeW, StopWay::QuitAnsweredNo,
+                             CloseWay::CloseBox}),
     CaseName());
 
 // ---- results that come after the close --------------------------------------------

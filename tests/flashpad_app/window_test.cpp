@@ -69,14 +69,20 @@ TEST_F(FlashpadAppTest, QuitWhileWaitingForTheControllerEndsTheWait)
     frame = nullptr;
 }
 
-TEST_F(FlashpadAppTest, QuitAnsweredNoStillEndsTheWaitForTheController)
+// As File > Exit answered No: the connect goes on waiting and connects once
+// the controller answers.
+TEST_F(FlashpadAppTest, QuitAnsweredNoLeavesTheWaitForTheController)
 {
     ConnectToAControllerStillOff();
     boxes->Answer(wxID_NO);
     Press(frame->m_buttonQuit);
-    ASSERT_TRUE(Settle(300, 10000));
+    PumpFor(std::chrono::milliseconds(500));
+    EXPECT_TRUE(frame->IsWorkerRunning());
+    EXPECT_EQ(gAbortWorkerThread.load(), 0);
+    sim->PowerOn();
+    ASSERT_TRUE(Settle(300, 30000));
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(frame->m_result.load(), LoginFailed);
+    EXPECT_TRUE(frame->m_connected) << Log();
 }
 
 TEST_F(FlashpadAppTest, HelpAndConnectionMenus)

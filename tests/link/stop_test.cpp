@@ -359,14 +359,15 @@ TEST_F(SimLinkTest, AWriteBegunAheadOfItsCommandIsNotCutInTheDrainBeforeIt)
     std::memset(&record, 0x5A, sizeof record);
     JobStop stop;
     std::promise<void> begun;
-    bool leadInBegun = false;
+    bool begunAhead = false;
     auto result = std::async(std::launch::async, [&] {
         JobStopScope job(stop);
-        WholeWriteLeadIn leadIn;
-        leadInBegun = leadIn.Begun();
+        WholeWrite ahead(WholeWrite::kBeginLater);
+        begunAhead = ahead.Begin();
         begun.set_value();
-        const int written = link->WriteEeprom(&record);
-        EXPECT_TRUE(WholeWrite::SentData());
+        const int written = link->WriteEeprom(&record, &ahead);
+        EXPECT_TRUE(ahead.SentData());
+        EXPECT_FALSE(ahead.UnderWay());
         return written;
     });
     begun.get_future().wait();
@@ -380,7 +381,7 @@ TEST_F(SimLinkTest, AWriteBegunAheadOfItsCommandIsNotCutInTheDrainBeforeIt)
     const auto recordIn = Clock::now();
     ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
     EXPECT_LT(SecondsSince(recordIn), 1.0) << "the drain after the record was not cut";
-    EXPECT_TRUE(leadInBegun);
+    EXPECT_TRUE(begunAhead);
     EXPECT_EQ(result.get(), WriteEepromOk);
     EXPECT_FALSE(stop.InWholeWrite());
     EXPECT_TRUE(stop.WholeWriteSentData());
@@ -388,16 +389,35 @@ TEST_F(SimLinkTest, AWriteBegunAheadOfItsCommandIsNotCutInTheDrainBeforeIt)
     EXPECT_EQ(sim->ReceivedBytes()[0], escsim::kWriteEeprom);
 }
 
-TEST(WholeWriteLeadInTest, BeginsNothingInAJobBeingStopped)
+TEST(WholeWriteTest, BeginsNothingInAJobBeingStopped)
 {
     JobStop stop;
     stop.Request();
     std::async(std::launch::async, [&] {
         JobStopScope job(stop);
-        WholeWriteLeadIn leadIn;
-        EXPECT_FALSE(leadIn.Begun());
+        WholeWrite ahead(WholeWrite::kBeginLater);
+        EXPECT_FALSE(ahead.Begin());
         WholeWrite write;
-        EXPECT_FALSE(write.Begun());
+        EXPECT_FALSE(write.UnderWay());
     }).wait();
     EXPECT_FALSE(stop.BeganWholeWrite());
+}
+
+// A write that has ended is over: it does not begin again, and a stop ends
+// the thread's waits once more.
+TEST(WholeWriteTest, AnEndedWriteStaysEnded)
+{
+    JobStop stop;
+    std::async(std::launch::async, [&] {
+        JobStopScope job(stop);
+        WholeWrite write;
+        EXPECT_TRUE(write.UnderWay());
+        stop.Request();
+        EXPECT_FALSE(LineWaitShouldEnd());
+        write.End();
+        EXPECT_FALSE(write.Begin());
+        EXPECT_TRUE(LineWaitShouldEnd());
+    }).wait();
+    EXPECT_TRUE(stop.BeganWholeWrite());
+    EXPECT_FALSE(stop.InWholeWrite());
 }

@@ -57,7 +57,7 @@ public:
     {
         if (m_job.beginsWrite) {
             WholeWrite write;
-            inWrite = write.Begun();
+            inWrite = write.UnderWay();
             if (inWrite && m_job.sendsData)
                 write.SendingData();
             while (inWrite && !release)

@@ -59,7 +59,7 @@ public:
         started.fetch_add(1);
         {
             WholeWrite write;
-            begun = write.Begun();
+            begun = write.UnderWay();
             if (begun) {
                 inWrite = true;
                 while (!m_release.load()) {

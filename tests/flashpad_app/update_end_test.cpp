@@ -1,0 +1,178 @@
+// How a firmware write that began ends, as the log tells it: at each moment
+// (before the start command, after it, in the image) and by each end (Abort,
+// Quit answered No, a pulled adapter, a boot loader that falls silent or
+// refuses a record), the log says what the controller holds now, what to do
+// and where the parameters are; only a refusal blames the tool's age. Quit
+// answered No stops nothing.
+#include "case_name.h"
+#include "app_fixture.h"
+#include "drain_hold.h"
+
+#include "ComThread.h"
+#include "sim_firmware.h"
+
+#include <wx/toplevel.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+enum class Moment { BeforeTheStart, AfterTheStart, InTheImage };
+enum class End { Abort, QuitAnsweredNo, PulledAdapter, NoAnswer, Refusal };
+
+const char* const kUntouched = "Nothing of the new firmware was sent: the ESC keeps its firmware.";
+const char* const kIncomplete =
+    "The ESC now holds an incomplete firmware and starts only its boot loader, which takes a new update.";
+const char* const kWhatToDo =
+    "To update it, connect with \"Save config(vkp)\" unticked, load the update file (File > Load) and press Update.";
+
+struct UpdateEnd {
+    const char* name;
+    Moment moment;
+    End end;
+    bool restoreChosen;  // else no backup at all
+    int result;
+    const char* holds;  // nullptr: the update succeeds
+    bool toolTooOld;
+    const char* box;  // the box the result shows, or nullptr
+};
+
+void PrintTo(const UpdateEnd& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UpdateEndTest : public FlashpadAppTest, public ::testing::WithParamInterface<UpdateEnd> {
+protected:
+    // Connects (with the backup when the restore is chosen), then starts the
+    // update and returns at the moment.
+    void StartUpdate(const UpdateEnd& c)
+    {
+        StartController();
+        OpenWindow();
+        Tick(c.restoreChosen);
+        ConnectAndSettle();
+        ASSERT_TRUE(frame->m_connected) << Log();
+        frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(6244)), false);
+        frame->m_buttonUpdate->Enable();
+        switch (c.moment) {
+        case Moment::BeforeTheStart:
+            drain = std::make_unique<DrainHold>([] { return true; });
+            break;
+        case Moment::AfterTheStart:
+            // The boot loader erases its memory before it is ready; an adapter
+            // pulled meanwhile, or a stop, leaves nothing of the firmware.
+            sim->Script(escsim::kFirmwareStart, escsim::Answer({'f'}, 1500));
+            break;
+        case Moment::InTheImage:
+            sim->Firmware().ScriptRecord(1, c.end == End::Refusal    ? escsim::Answer({'e'})
+                                            : c.end == End::NoAnswer ? escsim::Silence()
+                                            : c.end == End::PulledAdapter ? escsim::Silence()
+                                                                          : escsim::Answer({'n'}, 1500));
+            break;
+        }
+        if (c.restoreChosen)
+            boxes->Answer(wxID_YES);
+        Press(frame->m_buttonUpdate);
+        switch (c.moment) {
+        case Moment::BeforeTheStart:
+            ASSERT_TRUE(drain->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
+            break;
+        case Moment::AfterTheStart:
+            ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(escsim::kFirmwareStart, 1, 0); }));
+            break;
+        case Moment::InTheImage:
+            ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+            break;
+        }
+    }
+
+    void EndTheUpdate(End end)
+    {
+        switch (end) {
+        case End::Abort:
+            Press(frame->m_buttonConnect);  // reads "Abort"
+            break;
+        case End::QuitAnsweredNo:
+            boxes->Answer(wxID_NO);
+            Press(frame->m_buttonQuit);
+            break;
+        case End::PulledAdapter:
+            sim->Unplug();
+            break;
+        case End::NoAnswer:
+        case End::Refusal:
+            break;  // the boot loader does it
+        }
+        if (drain)
+            drain->Release();
+    }
+
+    std::unique_ptr<DrainHold> drain;
+};
+
+TEST_P(UpdateEndTest, TellsWhatTheControllerHoldsAndWhatToDo)
+{
+    const UpdateEnd& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartUpdate(c));
+    EndTheUpdate(c.end);
+    ASSERT_TRUE(Settle(300, 60000));
+
+    EXPECT_EQ(frame->m_result.load(), c.result) << Log();
+    const std::string log = Log();
+    std::vector<wxString> told;
+    for (const ShownDialog& box : boxes->Shown()) {
+        if (!(box.style & wxYES_NO))
+            told.push_back(box.message);
+    }
+    EXPECT_EQ(told, c.box ? std::vector<wxString>{c.box} : std::vector<wxString>{});
+    if (!c.holds) {
+        EXPECT_NE(log.find("Update was successful!"), std::string::npos) << log;
+        EXPECT_EQ(sim->Firmware().Completed(), 1);
+        if (c.restoreChosen) {
+            EXPECT_EQ(sim->Snapshot().eepromWrites, 1);
+        }
+        return;
+    }
+    EXPECT_EQ(sim->Firmware().Completed(), 0);
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
+    const std::string tail = std::string("Update failed!\n") + (c.toolTooOld ? "Tool to Old?\n" : "") + c.holds + "\n" +
+                             kWhatToDo + "\n";
+    EXPECT_NE(log.find(tail), std::string::npos) << log;
+    if (!c.toolTooOld) {
+        EXPECT_EQ(log.find("Tool to Old?"), std::string::npos) << log;
+    }
+    const std::string backup = (std::filesystem::current_path() / BackupName()).string();
+    EXPECT_EQ(log.find("Your parameters are in the backup " + backup) != std::string::npos, c.restoreChosen) << log;
+    EXPECT_EQ(log.find("ticked replaces this backup") != std::string::npos, c.restoreChosen) << log;
+    // The version shown is still the one the controller had.
+    EXPECT_NE(frame->m_textCtrlActualVersion->GetValue(), "1.05000");
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, UpdateEndTest,
+    testing::Values(
+        UpdateEnd{"BeforeTheStart_Abort", Moment::BeforeTheStart, End::Abort, true, ComError, kUntouched, false,
+                  nullptr},
+        UpdateEnd{"BeforeTheStart_QuitAnsweredNo", Moment::BeforeTheStart, End::QuitAnsweredNo, true, WriteMemoryOk,
+                  nullptr, false, nullptr},
+        UpdateEnd{"AfterTheStart_Abort", Moment::AfterTheStart, End::Abort, false, ComError, kIncomplete, false,
+                  nullptr},
+        UpdateEnd{"AfterTheStart_PulledAdapter", Moment::AfterTheStart, End::PulledAdapter, true, ComError,
+                  kIncomplete, false, nullptr},
+        UpdateEnd{"InTheImage_Abort", Moment::InTheImage, End::Abort, true, ComError, kIncomplete, false, nullptr},
+        UpdateEnd{"InTheImage_QuitAnsweredNo", Moment::InTheImage, End::QuitAnsweredNo, true, WriteMemoryOk, nullptr,
+                  false, nullptr},
+        UpdateEnd{"InTheImage_PulledAdapter", Moment::InTheImage, End::PulledAdapter, false, WriteMemoryRejected,
+                  kIncomplete, false, "Connection Error!"},
+        UpdateEnd{"InTheImage_NoAnswer", Moment::InTheImage, End::NoAnswer, true, WriteMemoryRejected, kIncomplete,
+                  false, "Connection Error!"},
+        UpdateEnd{"InTheImage_Refusal", Moment::InTheImage, End::Refusal, true, WriteMemoryRejected, kIncomplete, true,
+                  "Connection Error!"}),
+    CaseName());
+
+}  // namespace
