@@ -430,6 +430,45 @@ TEST_F(FirmwareTransferTest, SimulatedControllerChecksEachRecord)
 
 // ---- against a scripted port -------------------------------------------------
 
+// The write of a 10-byte image (no header) over a scripted port: in 4-byte
+// records, three records of 4, 4 and 2 bytes.
+struct ScriptedWrite {
+    explicit ScriptedWrite(std::vector<int> reads) : port(std::move(reads))
+    {
+        gAbortWorkerThread = 0;
+        opened = link.ComOpen() == 1;
+        link.m_file = file.file;
+    }
+    ~ScriptedWrite() { gAbortWorkerThread = 0; }
+
+    // The write's result; its console lines stay off the test's output.
+    int Write(int recSize, WholeWrite* following = nullptr)
+    {
+        testing::internal::CaptureStdout();
+        const int result = link.WriteMemory(kTarget, kLarge, 0, recSize, following);
+        testing::internal::GetCapturedStdout();
+        return result;
+    }
+
+    ScriptedPort port;
+    char name[9] = "scripted";
+    ProgressLink link{115200, name};
+    UpdateFile file{0, Pattern(10)};
+    bool opened = false;
+};
+
+// A stop as the user asks for one (the abort byte) or as a window that
+// goes away does (the job's stop).
+std::function<void()> StopRequest(bool userAbort, JobStop& stop)
+{
+    return [userAbort, &stop] {
+        if (userAbort)
+            gAbortWorkerThread = 1;
+        else
+            stop.Request();
+    };
+}
+
 struct FirstDemandCase {
     const char* name;
     std::vector<int> reads;  // what the reads after 'S' bring
@@ -446,16 +485,10 @@ class FirstDemandTest : public ::testing::TestWithParam<FirstDemandCase> {};
 // The wait for 'f' gives up on the eleventh read, whatever that read brings.
 TEST_P(FirstDemandTest, ElevenReadsAtMost)
 {
-    gAbortWorkerThread = 0;
-    ScriptedPort port(GetParam().reads);
-    char name[] = "scripted";
-    ProgressLink link(115200, name);
-    ASSERT_EQ(link.ComOpen(), 1);
-    UpdateFile file(0, Pattern(10));
-    link.m_file = file.file;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, 2048), GetParam().result);
-    testing::internal::GetCapturedStdout();
+    ScriptedWrite write(GetParam().reads);
+    ASSERT_TRUE(write.opened);
+    ScriptedPort& port = write.port;
+    EXPECT_EQ(write.Write(2048), GetParam().result);
     if (GetParam().result == WriteMemoryOk) {
         EXPECT_EQ(port.sends.size(), 2u);
     } else {
@@ -561,19 +594,12 @@ class BrokenPortTest : public ::testing::TestWithParam<BrokenPortCase> {};
 TEST_P(BrokenPortTest, EndsTheWriteAsFailed)
 {
     const BrokenPortCase& c = GetParam();
-    gAbortWorkerThread = 0;
-    ScriptedPort port(c.reads);
-    char name[] = "scripted";
-    ProgressLink link(115200, name);
-    ASSERT_EQ(link.ComOpen(), 1);
-    UpdateFile file(0, Pattern(10));
-    link.m_file = file.file;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, c.recSize), c.result);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(port.sends.size(), c.sends);
-    EXPECT_EQ(port.reads, c.readsTaken);
-    EXPECT_TRUE(link.progress.empty());
+    ScriptedWrite write(c.reads);
+    ASSERT_TRUE(write.opened);
+    EXPECT_EQ(write.Write(c.recSize), c.result);
+    EXPECT_EQ(write.port.sends.size(), c.sends);
+    EXPECT_EQ(write.port.reads, c.readsTaken);
+    EXPECT_TRUE(write.link.progress.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -608,28 +634,20 @@ class CloseAfterTheWriteTest : public ::testing::TestWithParam<CloseCase> {};
 TEST_P(CloseAfterTheWriteTest, DropsTheQueuedOutputOnlyAfterAStop)
 {
     const CloseCase& c = GetParam();
-    gAbortWorkerThread = 0;
-    ScriptedPort port(c.reads);
-    char name[] = "scripted";
-    ProgressLink link(115200, name);
+    ScriptedWrite write(c.reads);
+    ASSERT_TRUE(write.opened);
     JobStop stop;
     JobStopScope job(stop);
     // The stop comes once the first of three records is answered.
-    link.onProgress = [&] {
+    write.link.onProgress = [&] {
         if (c.end == WriteEnd::UserAbort)
             gAbortWorkerThread = 1;
         if (c.end == WriteEnd::JobStopped)
             stop.Request();
     };
-    ASSERT_EQ(link.ComOpen(), 1);
-    UpdateFile file(0, Pattern(10));
-    link.m_file = file.file;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, 4), c.result);
-    testing::internal::GetCapturedStdout();
-    link.ComClose();
-    EXPECT_EQ(port.ends, c.ends);
-    gAbortWorkerThread = 0;
+    EXPECT_EQ(write.Write(4), c.result);
+    write.link.ComClose();
+    EXPECT_EQ(write.port.ends, c.ends);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -666,35 +684,23 @@ class FirmwareStopTest : public ::testing::TestWithParam<FirmwareStop> {};
 TEST_P(FirmwareStopTest, TellsWhetherTheFirmwareWriteBegunAndEndedWhole)
 {
     const FirmwareStop& c = GetParam();
-    gAbortWorkerThread = 0;
-    ScriptedPort port({'f', 'n', 'n', 'd'});
-    char name[] = "scripted";
-    ProgressLink link(115200, name);
+    ScriptedWrite write({'f', 'n', 'n', 'd'});
+    ASSERT_TRUE(write.opened);
+    ProgressLink& link = write.link;
     JobStop stop;
     JobStopScope job(stop);
-    const auto requestStop = [&] {
-        if (c.userAbort)
-            gAbortWorkerThread = 1;
-        else
-            stop.Request();
-    };
+    const auto requestStop = StopRequest(c.userAbort, stop);
     link.onProgress = [&] {
         if ((c.at == StopAt::AfterTheFirstRecord && link.progress.size() == 1) ||
             (c.at == StopAt::WithTheLastAnswer && link.progress.back() == 100))
             requestStop();
     };
-    ASSERT_EQ(link.ComOpen(), 1);
-    UpdateFile file(0, Pattern(10));
-    link.m_file = file.file;
     if (c.at == StopAt::BeforeTheStart)
         requestStop();
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, 4), c.result);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(write.Write(4), c.result);
     EXPECT_EQ(link.ImageTransferBegun(), c.begun);
-    EXPECT_EQ(port.sends.empty(), !c.begun);
+    EXPECT_EQ(write.port.sends.empty(), !c.begun);
     link.ComClose();
-    gAbortWorkerThread = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -712,22 +718,15 @@ INSTANTIATE_TEST_SUITE_P(
 // the line leaves the target its firmware.
 TEST(FirmwareStartTest, AStopThatKeepsTheStartCommandOffTheLineBeginsNothing)
 {
-    gAbortWorkerThread = 0;
-    ScriptedPort port({'f', 'n', 'n', 'd'});
-    char name[] = "scripted";
-    ProgressLink link(115200, name);
+    ScriptedWrite write({'f', 'n', 'n', 'd'});
+    ASSERT_TRUE(write.opened);
     JobStop stop;
     JobStopScope job(stop);
-    port.beforeSend = [&](const ScriptedPort::Bytes&) { stop.Request(); };
-    ASSERT_EQ(link.ComOpen(), 1);
-    UpdateFile file(0, Pattern(10));
-    link.m_file = file.file;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, 4), ComError);
-    testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(link.ImageTransferBegun());
-    EXPECT_TRUE(port.sends.empty());
-    link.ComClose();
+    write.port.beforeSend = [&](const ScriptedPort::Bytes&) { stop.Request(); };
+    EXPECT_EQ(write.Write(4), ComError);
+    EXPECT_FALSE(write.link.ImageTransferBegun());
+    EXPECT_TRUE(write.port.sends.empty());
+    write.link.ComClose();
 }
 
 // ---- the write that must follow the firmware -----------------------------------
@@ -759,40 +758,26 @@ class FollowingWriteTest : public ::testing::TestWithParam<FollowingWriteCase> {
 TEST_P(FollowingWriteTest, BeginsWithTheLastRecord)
 {
     const FollowingWriteCase& c = GetParam();
-    gAbortWorkerThread = 0;
-    ScriptedPort port(c.reads);
-    char name[] = "scripted";
-    ProgressLink link(115200, name);
+    ScriptedWrite write(c.reads);
+    ASSERT_TRUE(write.opened);
     JobStop stop;
     JobStopScope job(stop);
-    const auto requestStop = [&] {
-        if (c.userAbort)
-            gAbortWorkerThread = 1;
-        else
-            stop.Request();
-    };
-    // Three records of 4, 4 and 2 bytes.
-    link.onProgress = [&] {
-        if (c.stop == FollowingStop::AfterTheSecondRecord && link.progress.size() == 2)
+    const auto requestStop = StopRequest(c.userAbort, stop);
+    write.link.onProgress = [&] {
+        if (c.stop == FollowingStop::AfterTheSecondRecord && write.link.progress.size() == 2)
             requestStop();
     };
-    port.beforeSend = [&](const ScriptedPort::Bytes& bytes) {
+    write.port.beforeSend = [&](const ScriptedPort::Bytes& bytes) {
         if (c.stop == FollowingStop::WithTheLastRecordsSend && bytes.size() == 4 + 2 + 2)
             requestStop();
     };
-    ASSERT_EQ(link.ComOpen(), 1);
-    UpdateFile file(0, Pattern(10));
-    link.m_file = file.file;
     WholeWrite following(WholeWrite::kBeginLater);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(link.WriteMemory(kTarget, kLarge, 0, 4, &following), c.result);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(port.sends.size(), c.sends);
+    EXPECT_EQ(write.Write(4, &following), c.result);
+    EXPECT_EQ(write.port.sends.size(), c.sends);
     EXPECT_EQ(following.UnderWay(), c.writeBegun);
     EXPECT_EQ(stop.BeganWholeWrite(), c.writeBegun);
     following.End();
-    link.ComClose();
-    gAbortWorkerThread = 0;
+    write.link.ComClose();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -830,18 +815,10 @@ class ErrorByteTest : public ::testing::TestWithParam<AnswerEndCase> {};
 
 TEST_P(ErrorByteTest, TellsARefusalApart)
 {
-    gAbortWorkerThread = 0;
-    ScriptedPort port(GetParam().reads);
-    char name[] = "scripted";
-    ProgressLink link(115200, name);
-    ASSERT_EQ(link.ComOpen(), 1);
-    UpdateFile file(0, Pattern(10));
-    link.m_file = file.file;
-    testing::internal::CaptureStdout();
-    EXPECT_NE(link.WriteMemory(kTarget, kLarge, 0, 4), WriteMemoryOk);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(link.ImageRefused(), GetParam().refused);
-    link.ComClose();
+    ScriptedWrite write(GetParam().reads);
+    ASSERT_TRUE(write.opened);
+    EXPECT_NE(write.Write(4), WriteMemoryOk);
+    EXPECT_EQ(write.link.ImageRefused(), GetParam().refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
