@@ -15,7 +15,11 @@
 
 void FW_MainFrame::OnThreadMsgEvent(wxCommandEvent& event)
 {
+    // The log is a few lines high: a text longer than that (how an update
+    // failed) is shown from its first line, which says what happened.
+    const long start = m_textCtrlProgress->GetLastPosition();
     m_textCtrlProgress->AppendText(event.GetString());
+    m_textCtrlProgress->ShowPosition(start);
 }
 
 void FW_MainFrame::OnUpdateProcessGaugeEvent(wxCommandEvent& event)

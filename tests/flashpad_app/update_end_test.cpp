@@ -148,6 +148,12 @@ TEST_P(UpdateEndTest, TellsWhatTheControllerHoldsAndWhatToDo)
     const std::string backup = (std::filesystem::current_path() / BackupName()).string();
     EXPECT_EQ(log.find("Your parameters are in the backup " + backup) != std::string::npos, c.restoreChosen) << log;
     EXPECT_EQ(log.find("ticked replaces this backup") != std::string::npos, c.restoreChosen) << log;
+    // The log, a few lines high, shows the text from its first line on, not
+    // only its end.
+    wxTextCtrl* const shown = frame->m_textCtrlProgress;
+    EXPECT_LT(shown->GetScrollPos(wxVERTICAL) + shown->GetScrollThumb(wxVERTICAL), shown->GetScrollRange(wxVERTICAL))
+        << "pos " << shown->GetScrollPos(wxVERTICAL) << " thumb " << shown->GetScrollThumb(wxVERTICAL) << " range "
+        << shown->GetScrollRange(wxVERTICAL);
     // The version shown is still the one the controller had.
     EXPECT_NE(frame->m_textCtrlActualVersion->GetValue(), "1.05000");
     EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
