@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <new>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -202,10 +203,12 @@ TEST_P(ChangingAttributesTest, AreReadAgainABoundedNumberOfTimes)
         if (modelFd < 0 || copyFd < 0 || fstat(modelFd, &modelStatus) != 0)
             _exit(2);
         char answer[2];
-        {
+        try {
             ChangingAttributes changing(modelFd, c.before, c.afterList, c.afterGet);
             answer[0] = TakeGroupModeAndAttributes(copyFd, modelFd, modelStatus) ? 1 : 0;
             answer[1] = changing.Calls() < ChangingAttributes::kMostCalls ? 1 : 0;
+        } catch (const std::bad_alloc&) {
+            _exit(4);  // out of memory
         }
         _exit(write(pipeEnds[1], answer, 2) == 2 ? 0 : 3);
     }
@@ -218,7 +221,9 @@ TEST_P(ChangingAttributesTest, AreReadAgainABoundedNumberOfTimes)
 
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "the copy of the attributes did not end: "
-        << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "exit " + std::to_string(WEXITSTATUS(status)));
+        << (WIFSIGNALED(status)         ? strsignal(WTERMSIG(status))
+            : WEXITSTATUS(status) == 4 ? std::string("it ran out of memory")
+                                       : "exit " + std::to_string(WEXITSTATUS(status)));
     ASSERT_EQ(got, 2);
     EXPECT_TRUE(answer[1]) << "it asked for ever";
     EXPECT_EQ(answer[0] != 0, c.taken);
