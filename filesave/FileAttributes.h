@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <string>
+
 // Gives the open file `fd`, a new file of this user's, the group, permissions
 // and extended attributes of the open file `model`, whose status is
 // `modelStatus`. Attributes that the new file has and the model lacks (such
@@ -14,3 +16,8 @@
 // not be carried over: a group this user is not in, an attribute that this
 // user may not read or set, or one that the file system does not keep.
 bool TakeGroupModeAndAttributes(int fd, int model, const struct stat& modelStatus);
+
+// The value of the open file's attribute `name`. False, with errno telling
+// why (ENODATA where the file has none of that name), when it cannot be read,
+// also when it kept changing while it was read.
+bool AttributeValueOf(int fd, const std::string& name, std::string& value);

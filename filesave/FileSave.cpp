@@ -1,5 +1,6 @@
 #include "FileSave.h"
 
+#include "AccessRights.h"
 #include "FileAttributes.h"
 #include "LinkTarget.h"
 #include "PathParts.h"
@@ -62,12 +63,20 @@ bool RenameRefused(int error)
     return FolderRefuses(error) || error == EBUSY || error == EXDEV;
 }
 
-// What one save is to write, and the caller's step that runs once before the
-// earlier content gives way.
+// The file whose group, permissions and extended attributes a new file takes.
+struct Model {
+    int fd;
+    struct stat status;
+};
+
+// What one save is to write, the caller's step that runs once before the
+// earlier content gives way, and for a copy the original, whose content no
+// write in place may open to anyone whom the original is closed to.
 class SaveSteps {
 public:
-    SaveSteps(const ContentWriter& writeContent, const std::function<void()>& beforeReplacing)
-        : writeContent(writeContent), m_beforeReplacing(beforeReplacing)
+    SaveSteps(const ContentWriter& writeContent, const std::function<void()>& beforeReplacing,
+              const Model* original = nullptr)
+        : writeContent(writeContent), original(original), m_beforeReplacing(beforeReplacing)
     {
     }
 
@@ -81,18 +90,34 @@ public:
     }
 
     const ContentWriter& writeContent;
+    const Model* const original;
 
 private:
     const std::function<void()>& m_beforeReplacing;
     bool m_replacing = false;
 };
 
-// A new file would change what others see of this one: it would belong to
-// this user (the effective one, whom the system asked whether the file may be
-// written), or stop being the file that its other hard links name.
-bool OnlyWritingInPlaceKeepsIt(const struct stat& file)
+// Why a new file would change what others see of this one: it would belong
+// to this user (the effective one, whom the system asked whether the file may
+// be written), or stop being the file that its other hard links name. None
+// where it would not.
+InPlaceCause ReasonToWriteInPlace(const struct stat& file)
 {
-    return file.st_uid != geteuid() || file.st_nlink > 1;
+    if (file.st_uid != geteuid())
+        return InPlaceCause::AnotherUsersFile;
+    if (file.st_nlink > 1)
+        return InPlaceCause::SecondName;
+    return InPlaceCause::None;
+}
+
+// Whether the open file `fd` lets no one do more with its content than the
+// model does. False also where that cannot be told.
+bool OpenToNoOneMore(int fd, const Model& model)
+{
+    struct stat status;
+    AccessRights rights, limit;
+    return fstat(fd, &status) == 0 && AccessRightsOf(fd, status, rights) &&
+           AccessRightsOf(model.fd, model.status, limit) && GrantsNoMoreThan(rights, limit);
 }
 
 // Runs the writer on a stream over `fd`, which is closed in every case;
@@ -116,10 +141,17 @@ bool WriteAndClose(int fd, bool sync, const ContentWriter& writeContent, int& er
     return written;
 }
 
-// Writes over the open target: a regular file is emptied first, so a failure
-// after that leaves it cut.
-FileSaveResult WriteInPlace(OpenFile target, bool regular, SaveSteps& steps)
+// Writes over the open target, which `cause` keeps from being replaced: a
+// regular file is emptied first, so a failure after that leaves it cut. A
+// copy is not written where the target would let anyone do more with it than
+// the original does.
+FileSaveResult WriteInPlace(OpenFile target, bool regular, InPlaceCause cause, SaveSteps& steps)
 {
+    if (steps.original && !OpenToNoOneMore(target.Get(), *steps.original)) {
+        FileSaveResult result = Failed(FileSaveStatus::OpenToMore, EACCES);
+        result.inPlaceBecause = cause;
+        return result;
+    }
     steps.BeginReplacing();
     // The open did not wait; the writes may, as writes to a device or a pipe do.
     const int flags = fcntl(target.Get(), F_GETFL);
@@ -147,12 +179,6 @@ int CreateTemporaryIn(const std::string& folder, mode_t mode, std::string& tempo
     }
     return -1;
 }
-
-// The file whose group, permissions and extended attributes a new file takes.
-struct Model {
-    int fd;
-    struct stat status;
-};
 
 // Makes the rename itself last through a crash. The file is under its name by
 // then, so a folder that cannot be synced is not reported.
@@ -183,7 +209,7 @@ FileSaveResult ReplaceByNewFile(const std::string& target, SaveSteps& steps, Ope
     if (created.Get() < 0) {
         const int error = errno;
         if (previous.Get() >= 0 && FolderRefuses(error))
-            return WriteInPlace(std::move(previous), true, steps);
+            return WriteInPlace(std::move(previous), true, InPlaceCause::FolderTakesNoNewFile, steps);
         return Failed(FileSaveStatus::CannotOpen, error);
     }
     if (model && !TakeGroupModeAndAttributes(created.Get(), model->fd, model->status)) {
@@ -191,7 +217,7 @@ FileSaveResult ReplaceByNewFile(const std::string& target, SaveSteps& steps, Ope
         close(created.Release());
         unlink(temporaryPath.c_str());
         if (previous.Get() >= 0)
-            return WriteInPlace(std::move(previous), true, steps);
+            return WriteInPlace(std::move(previous), true, InPlaceCause::RightsNotTaken, steps);
         return Failed(FileSaveStatus::CannotOpen, error);
     }
 
@@ -207,7 +233,7 @@ FileSaveResult ReplaceByNewFile(const std::string& target, SaveSteps& steps, Ope
         // A shared folder (sticky, like /tmp) may let a user write a file but
         // not replace it; a mount point can only be written.
         if (previous.Get() >= 0 && RenameRefused(error))
-            return WriteInPlace(std::move(previous), true, steps);
+            return WriteInPlace(std::move(previous), true, InPlaceCause::CannotBeRenamedOver, steps);
         return Failed(FileSaveStatus::RenameFailed, error);
     }
     SyncFolder(folder);
@@ -215,9 +241,9 @@ FileSaveResult ReplaceByNewFile(const std::string& target, SaveSteps& steps, Ope
 }
 
 // Saves into `target`, the path once its links are followed. A new file takes
-// the group, permissions and extended attributes of `original` where given,
-// else those of the file it replaces.
-FileSaveResult SaveTo(const std::string& target, SaveSteps& steps, const Model* original)
+// the group, permissions and extended attributes of the steps' original where
+// given, else those of the file it replaces.
+FileSaveResult SaveTo(const std::string& target, SaveSteps& steps)
 {
     // Replacing a file needs only its folder's rights: opening the target for
     // writing first, without creating or cutting it, asks whether this user
@@ -228,23 +254,24 @@ FileSaveResult SaveTo(const std::string& target, SaveSteps& steps, const Model* 
     if (existing.Get() < 0) {
         if (openError != ENOENT)
             return Failed(FileSaveStatus::CannotOpen, openError);
-        return ReplaceByNewFile(target, steps, OpenFile(), original);
+        return ReplaceByNewFile(target, steps, OpenFile(), steps.original);
     }
     Model replaced{existing.Get(), {}};
     if (fstat(existing.Get(), &replaced.status) != 0)
         return Failed(FileSaveStatus::CannotOpen, errno);
     if (!S_ISREG(replaced.status.st_mode))
-        return WriteInPlace(std::move(existing), false, steps);
-    if (OnlyWritingInPlaceKeepsIt(replaced.status))
-        return WriteInPlace(std::move(existing), true, steps);
-    return ReplaceByNewFile(target, steps, std::move(existing), original ? original : &replaced);
+        return WriteInPlace(std::move(existing), false, InPlaceCause::NotARegularFile, steps);
+    const InPlaceCause cause = ReasonToWriteInPlace(replaced.status);
+    if (cause != InPlaceCause::None)
+        return WriteInPlace(std::move(existing), true, cause, steps);
+    return ReplaceByNewFile(target, steps, std::move(existing), steps.original ? steps.original : &replaced);
 }
 
-FileSaveResult Save(const std::string& path, SaveSteps& steps, const Model* original)
+FileSaveResult Save(const std::string& path, SaveSteps& steps)
 {
     std::string target;
     FileSaveResult result =
-        FollowLinks(path, target) ? SaveTo(target, steps, original) : Failed(FileSaveStatus::CannotOpen, errno);
+        FollowLinks(path, target) ? SaveTo(target, steps) : Failed(FileSaveStatus::CannotOpen, errno);
     result.folder = FolderOf(target);
     return result;
 }
@@ -255,7 +282,7 @@ FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& write
                              const std::function<void()>& beforeReplacing)
 {
     SaveSteps steps(writeContent, beforeReplacing);
-    return Save(path, steps, nullptr);
+    return Save(path, steps);
 }
 
 FileSaveResult SaveCopyOf(int original, const std::string& path, const ContentWriter& writeContent)
@@ -264,6 +291,6 @@ FileSaveResult SaveCopyOf(int original, const std::string& path, const ContentWr
     if (fstat(original, &model.status) != 0)
         return Failed(FileSaveStatus::CannotOpen, errno);
     const std::function<void()> nothingBeforeReplacing;
-    SaveSteps steps(writeContent, nothingBeforeReplacing);
-    return Save(path, steps, &model);
+    SaveSteps steps(writeContent, nothingBeforeReplacing, &model);
+    return Save(path, steps);
 }

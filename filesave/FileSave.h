@@ -37,12 +37,26 @@ enum class FileSaveStatus {
     CannotOpen,     // the file, or for a new file its folder, refused it: nothing was written
     WriteFailed,    // a write, the flush, the sync or the close failed
     RenameFailed,   // the new file is whole but could not take the file's name: the earlier file is kept
+    OpenToMore,     // a copy could only be written over a file that lets someone do more than the
+                    // original: that file is kept as it was
+};
+
+// Why a file could only be written over in place.
+enum class InPlaceCause {
+    None,
+    NotARegularFile,       // a device or a pipe
+    AnotherUsersFile,      // a new file would belong to this user
+    SecondName,            // a new file would part it from its other hard links
+    FolderTakesNoNewFile,  // its folder refuses a new file
+    RightsNotTaken,        // a new file could not take the group, permissions or extended attributes
+    CannotBeRenamedOver,   // a shared folder, a file mounted on its own, another file system
 };
 
 struct FileSaveResult {
     FileSaveStatus status = FileSaveStatus::Saved;
     int error = 0;                    // the system's reason (an errno value); 0 when saved
     bool earlierContentLost = false;  // a write in place failed after the file was emptied
+    InPlaceCause inPlaceBecause = InPlaceCause::None;  // with OpenToMore: why a new file could not replace it
     // The folder of the file that the save went to once the links were
     // followed (or of the link it could not follow), as the path names it:
     // relative to the working folder, "" for the working folder itself.
@@ -67,5 +81,9 @@ FileSaveResult SaveWholeFile(const std::string& path, const ContentWriter& write
 // the copy is open to no one whom the original is closed to. Where a new file
 // cannot take them, the copy goes over the file it replaces in place, and
 // where there is none, nothing is saved (CannotOpen, with the system's
-// reason).
+// reason). A copy goes in place only over a file that lets no one do more
+// than the original does: its owner, no permission bit that the original
+// lacks, its group the same or given no rights, and no access list but the
+// original's (AccessRights.h); any other file is kept as it was (OpenToMore,
+// with the reason why it could not be replaced).
 FileSaveResult SaveCopyOf(int original, const std::string& path, const ContentWriter& writeContent);

@@ -45,30 +45,63 @@ bool ReadAll(int fd, std::string& bytes)
     return got == 0;
 }
 
+// Why a file could only be written over, in the words of the log.
+const char* InPlaceCauseText(InPlaceCause cause)
+{
+    switch (cause) {
+    case InPlaceCause::NotARegularFile:
+        return "it is not a regular file";
+    case InPlaceCause::AnotherUsersFile:
+        return "it is another user's file";
+    case InPlaceCause::SecondName:
+        return "it has a second name";
+    case InPlaceCause::FolderTakesNoNewFile:
+        return "its folder takes no new file";
+    case InPlaceCause::RightsNotTaken:
+        return "a new file cannot take the backup's group, permissions or access list";
+    case InPlaceCause::CannotBeRenamedOver:
+        return "it cannot be replaced by a new file";
+    case InPlaceCause::None:
+        break;
+    }
+    return "it can only be written over";
+}
+
+// Why a copy was not saved, in the words of the log.
+std::string WhyNotSaved(const FileSaveResult& copy)
+{
+    if (copy.status == FileSaveStatus::OpenToMore)
+        return std::string("that file may be read or changed by more people than the backup (") +
+               InPlaceCauseText(copy.inPlaceBecause) + ")";
+    return std::strerror(copy.error);
+}
+
 // Copies the backup that is about to be replaced to the previous copy's name.
 // A copy rather than a rename, so that the backup stays under its own name
 // until the new one takes it; the copy takes the backup's group, permissions
 // and extended attributes, so that it is open to no one whom the backup is
-// closed to. Returns 0 when the previous copy holds the backup, or when there
+// closed to. Returns "" when the previous copy holds the backup, or when there
 // is no backup to keep (none, or a pipe or a device, which must not hold the
-// window); else the system's reason why it could not be kept.
-int KeepAsPrevious(const std::string& name, const std::string& previous)
+// window); else why it could not be kept.
+std::string KeepAsPrevious(const std::string& name, const std::string& previous)
 {
     const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? 0 : errno;
+        return errno == ENOENT ? "" : std::strerror(errno);
     struct stat info;
     std::string bytes;
-    int error = 0;
+    std::string lost;
     if (fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && !ReadAll(fd, bytes))) {
-        error = errno;
+        lost = std::strerror(errno);
     } else if (S_ISREG(info.st_mode)) {
-        error = SaveCopyOf(fd, previous, [&](FILE* file) {
-                    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-                }).error;
+        const FileSaveResult copy = SaveCopyOf(fd, previous, [&](FILE* file) {
+            return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+        });
+        if (!copy.Ok())
+            lost = WhyNotSaved(copy);
     }
     close(fd);
-    return error;
+    return lost;
 }
 
 }  // namespace
@@ -93,19 +126,19 @@ int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const
     // previous copy only then. The new record replaces the backup even where
     // the previous copy failed: it is what an update writes back.
     bool previousKept = false;
-    int previousLost = 0;
+    std::string previousLost;
     const FileSaveResult saved = SaveWholeFile(
         name, [&](FILE* file) { return std::fwrite(&record, sizeof record, 1, file) == 1 && std::fflush(file) == 0; },
         [&] {
             previousLost = KeepAsPrevious(name, previous);
-            previousKept = previousLost == 0;
+            previousKept = previousLost.empty();
         });
     const std::string folder = FolderForMessages(saved.folder);
     switch (saved.status) {
     case FileSaveStatus::Saved:
-        if (previousLost && previousCopyLost)
+        if (!previousLost.empty() && previousCopyLost)
             *previousCopyLost = wxString::Format("The earlier backup could not be kept as %s: %s\n",
-                                                 TextOfBytes(previous), std::strerror(previousLost));
+                                                 TextOfBytes(previous), previousLost);
         return 1;
     case FileSaveStatus::CannotOpen:
         Tell(notice, "Can't open for Write " + name, folder, saved.error);
@@ -119,6 +152,7 @@ int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const
         return 0;
     }
     case FileSaveStatus::RenameFailed:
+    case FileSaveStatus::OpenToMore:  // copies only
         Tell(notice, "Can't rename the new backup to " + name, folder, saved.error);
         return -1;
     }

@@ -34,11 +34,13 @@ using BackupNotice = std::function<void(const wxString& message, const wxString&
 //
 // The previous copy is open to no one whom the backup it keeps was closed to
 // (FileSave.h, SaveCopyOf). Where it cannot be made (a folder that takes no new
-// file, a full disk, a previous copy that cannot be replaced), the new record
-// still replaces the backup, and `previousCopyLost`, where given, receives the
-// line for the progress log that says so: "The earlier backup could not be
-// kept as <previous copy's name>: <the system's reason>\n". It is left as it
-// was otherwise.
+// file, a full disk, a previous copy that cannot be replaced, or one that can
+// only be written over and lets someone do more than the backup), the new
+// record still replaces the backup, and `previousCopyLost`, where given,
+// receives the line for the progress log that says so: "The earlier backup
+// could not be kept as <previous copy's name>: <why>\n", the system's reason,
+// or "that file may be read or changed by more people than the backup (<why
+// it can only be written over>)". It is left as it was otherwise.
 int SaveParamBackup(const Boot_Header_tag& hw, const EEConfig_tag& record, const BackupNotice& notice,
                     wxString* previousCopyLost = nullptr);
 

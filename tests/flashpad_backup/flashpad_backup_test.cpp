@@ -269,6 +269,115 @@ TEST_P(PreviousCopyLostTest, StillLetsTheNewBackupInAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(Troubles, PreviousCopyLostTest, testing::ValuesIn(kPreviousCopyLostCases), CaseName());
 
+// A previous copy that a new file cannot replace, and the backup it is to
+// receive, as an ordinary user keeps them: owner, group, permissions and
+// access list of each.
+struct InPlaceCase {
+    const char* name;
+    gid_t backupGroup;  // kUsersGroup or kGroupNotTheUsers
+    mode_t backupMode;
+    std::string backupList;  // an access list, where not empty
+    uid_t previousOwner;     // kTheUser or kAnotherUser
+    gid_t previousGroup;
+    mode_t previousMode;
+    std::string previousList;
+    bool secondName;            // the previous copy has another hard link
+    bool folderTakesNoNewFile;  // the folder lets the user write files, not make them
+    const char* lost;           // the log's reason, after the name; "" where the copy goes in place
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Placeholders that the test turns into the ids of the ordinary user.
+constexpr uid_t kTheUser = 0, kAnotherUser = 12345;
+constexpr gid_t kUsersGroup = 0, kGroupNotTheUsers = 12347;
+
+const std::string kColleagueReads =
+    Bytes({{kOwner, 6}, {kUser, 4, kAnotherUser}, {kOwningGroup, 4}, {kMask, 4}, {kOthers, 0}});
+const char kOpenToMore[] = "that file may be read or changed by more people than the backup";
+
+// Written over in place, the previous copy would keep its own rights: it is
+// only where they let no one do more than the backup's.
+const InPlaceCase kInPlaceCases[] = {
+    {"SecondNameReadableByAll", kUsersGroup, 0600, "", kTheUser, kUsersGroup, 0644, "", true, false,
+     "(it has a second name)"},
+    {"AnotherUsersFile", kUsersGroup, 0660, "", kAnotherUser, kUsersGroup, 0660, "", false, false,
+     "(it is another user's file)"},
+    {"BackupOfAGroupTheUserIsNotIn", kGroupNotTheUsers, 0640, "", kTheUser, kUsersGroup, 0640, "", false, false,
+     "(a new file cannot take the backup's group, permissions or access list)"},
+    {"AccessListOfItsOwn", kUsersGroup, 0640, "", kTheUser, kUsersGroup, 0640, kColleagueReads, false, true,
+     "(its folder takes no new file)"},
+    {"SecondNamePrivate", kUsersGroup, 0644, "", kTheUser, kUsersGroup, 0600, "", true, false, ""},
+    {"GroupTheUserIsNotInGivenNoRights", kGroupNotTheUsers, 0640, "", kTheUser, kUsersGroup, 0600, "", false, false,
+     ""},
+    {"TheBackupsAccessList", kUsersGroup, 0640, kColleagueReads, kTheUser, kUsersGroup, 0640, kColleagueReads, false,
+     true, ""},
+};
+
+class PreviousCopyInPlaceTest : public BackupTest, public testing::WithParamInterface<InPlaceCase> {};
+
+TEST_P(PreviousCopyInPlaceTest, OnlyWherePreviousCopyIsOpenToNoOneMore)
+{
+    const InPlaceCase& c = GetParam();
+    if (!AsUnprivilegedUser::Superuser())
+        GTEST_SKIP() << "files of another user, or of a group the user is not in, need root to set up";
+    const uid_t user = AsUnprivilegedUser::UserId();
+    const gid_t usersGroup = AsUnprivilegedUser::GroupId();
+    const auto give = [&](const std::string& file, uid_t owner, gid_t group, mode_t mode, const std::string& list) {
+        ASSERT_EQ(chown(file.c_str(), owner == kTheUser ? user : owner, group == kUsersGroup ? usersGroup : group), 0);
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        if (!list.empty() && setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
+            if (errno == ENOTSUP)
+                GTEST_SKIP() << "this file system keeps no access lists";
+            FAIL() << std::strerror(errno);
+        }
+    };
+    WriteWholeFile(kBackup, StringOf(Record(1)));
+    give(kBackup, kTheUser, c.backupGroup, c.backupMode, c.backupList);
+    WriteWholeFile(kPrevious, "an older backup");
+    give(kPrevious, c.previousOwner, c.previousGroup, c.previousMode, c.previousList);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    if (c.secondName) {
+        ASSERT_EQ(link(kPrevious.c_str(), "second name.vkp"), 0);
+    }
+    chmod(folder.Path().c_str(), c.folderTakesNoNewFile ? 0755 : 0777);
+    const std::map<std::string, std::string> attributes = ExtendedAttributes(kPrevious);
+    struct stat before {};
+    ASSERT_EQ(stat(kPrevious.c_str(), &before), 0);
+
+    wxString lost;
+    int result;
+    {
+        AsUnprivilegedUser ordinaryUser;
+        ASSERT_TRUE(ordinaryUser.Ok());
+        result = SaveParamBackup(kController, Record(2), notices.Sink(), &lost);
+    }
+    chmod(folder.Path().c_str(), 0700);
+
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ReadWholeFile(folder.File(kBackup)), StringOf(Record(2)));
+    const bool inPlace = std::string(c.lost).empty();
+    EXPECT_EQ(ReadWholeFile(folder.File(kPrevious)), inPlace ? StringOf(Record(1)) : "an older backup");
+    EXPECT_EQ(lost.utf8_string(), inPlace ? std::string()
+                                          : "The earlier backup could not be kept as 1234#00000ABCDE_old.vkp: " +
+                                                std::string(kOpenToMore) + " " + c.lost + "\n");
+    struct stat after {};
+    ASSERT_EQ(stat(kPrevious.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(ExtendedAttributes(kPrevious), attributes);
+    EXPECT_TRUE(notices.shown.empty());
+    EXPECT_EQ(FilesIn(folder.Path()).size(), c.secondName ? 3u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PreviousCopies, PreviousCopyInPlaceTest, testing::ValuesIn(kInPlaceCases), CaseName());
+
 // ---------------------------------------------------------------------------
 
 TEST_F(BackupTest, ShortBackupFillsOnlyTheBytesItHolds)

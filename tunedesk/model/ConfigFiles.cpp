@@ -159,6 +159,7 @@ ConfigFileResult SaveConfigFile(const std::string& path, const EEConfig_tag& rec
         return CannotOpen(format, path, saved.error);
     case FileSaveStatus::WriteFailed:
     case FileSaveStatus::RenameFailed:
+    case FileSaveStatus::OpenToMore:  // copies only
         break;
     }
     return WriteFailure(format, path, saved.error,

@@ -1,0 +1,6 @@
+#include "AttributeReads.h"
+
+#include <sys/xattr.h>
+
+const AttributeReads systemAttributeReads = {flistxattr, fgetxattr};
+const AttributeReads* attributeReads = &systemAttributeReads;
