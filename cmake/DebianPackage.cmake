@@ -5,7 +5,15 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME escdesk)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "escdesk developers <escdesk@localhost>")
+
+# The package's maintainer, also the signature of the changelog's entry: a
+# packager sets it, -DESCDESK_MAINTAINER="Full Name <address>". The default
+# passes Debian's checks (example.org is a real domain, kept for examples) and
+# asks to be replaced.
+set(ESCDESK_MAINTAINER "Replace With Your Name <replace-with-your-address@example.org>"
+  CACHE STRING "The Debian package's maintainer: \"Full Name <address>\"")
+set(CPACK_PACKAGE_CONTACT "${ESCDESK_MAINTAINER}")
+
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "configuration and firmware update for brushless motor speed controllers")
 set(CPACK_PACKAGE_DESCRIPTION

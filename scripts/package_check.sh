@@ -22,11 +22,15 @@ sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+# The package's state in dpkg's database ("installed", "unpacked",
+# "half-configured", "triggers-pending"...); empty when dpkg does not know it.
+package_state() { dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || true; }
 
 name=$(dpkg-deb -f "$package" Package)
 programs=(tunedesk flashpad)
 vkf_type=application/x-vkf-firmware
+# Besides the desktop's files: the documents Debian wants and the manual pages.
+allowed_docs='^\./usr/share/(doc/escdesk/(copyright|changelog\.gz|README\.md\.gz)|man/man1/(tunedesk|flashpad)\.1\.gz)$'
 
 # What the package holds: the programs, their entries and icons and the source
 # of the update files' type; no test program, no cache the desktop makes from
@@ -35,7 +39,7 @@ vkf_type=application/x-vkf-firmware
 allowed='^\./usr/(bin/(tunedesk|flashpad)|share/applications/(tunedesk|flashpad)\.desktop|share/icons/hicolor/[0-9]+x[0-9]+/apps/(tunedesk|flashpad)\.png|share/mime/packages/flashpad-vkf\.xml)$'
 contents=$(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$')
 while read -r path; do
-  [[ "$path" =~ $allowed ]] || fail "the package holds $path"
+  [[ "$path" =~ $allowed || "$path" =~ $allowed_docs ]] || fail "the package holds $path"
 done <<< "$contents"
 for required in usr/bin/tunedesk usr/bin/flashpad usr/share/applications/tunedesk.desktop \
   usr/share/applications/flashpad.desktop usr/share/icons/hicolor/48x48/apps/tunedesk.png \
@@ -50,16 +54,48 @@ grep -q -- '-dev\b' <<< "$depends" && fail "Depends names a build package: $depe
 [ "$(dpkg-deb -f "$package" Section)" = electronics ] || fail "Section is not electronics"
 [ -z "$(dpkg-deb -f "$package" Homepage)" ] || fail "the package names a home page"
 echo "package $(basename "$package"): $(wc -l <<< "$contents") files; Depends: $depends"
+
+# Debian's own judgement: lintian finds no error and no warning (its info
+# tags may stay). It wants the copyright file, the changelog and a manual page
+# for each program; man-db finds the pages once installed.
+bash "$root/scripts/apt_install_missing.sh" lintian man-db
+for required in usr/share/doc/escdesk/copyright usr/share/doc/escdesk/changelog.gz \
+  usr/share/man/man1/tunedesk.1.gz usr/share/man/man1/flashpad.1.gz; do
+  grep -qx "\./$required" <<< "$contents" || fail "the package lacks /$required"
+done
+if lintian_report=$(lintian --display-info --fail-on error,warning "$package" 2>&1); then
+  echo "lintian: no error and no warning${lintian_report:+; it says:}"
+else
+  fail "lintian finds errors or warnings:"
+fi
+[ -n "$lintian_report" ] && sed 's/^/  /' <<< "$lintian_report"
 if [ "$failures" -gt 0 ]; then
   echo "package check: $failures failures; the package is not installed"
   exit 1
 fi
 
-if installed "$name"; then
-  echo "package_check.sh: $name is installed already; remove it first" >&2
+state=$(package_state "$name")
+if [ -n "$state" ] && [ "$state" != not-installed ]; then
+  echo "package_check.sh: $name is known to dpkg already ($state); remove it first" >&2
   exit 1
 fi
-trap 'installed "$name" && DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get purge -y -q "$name" >/dev/null' EXIT
+# Whatever state a failed step leaves the package in (installed, unpacked,
+# half-configured, awaiting triggers...), it is purged; dpkg alone, forced,
+# where apt refuses (an interrupted dpkg run).
+remove_package() {
+  local state
+  state=$(package_state "$name")
+  [ -z "$state" ] || [ "$state" = not-installed ] && return 0
+  echo "removing $name (state: $state)"
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get purge -y -q "$name" >/dev/null 2>&1 ||
+    $sudo_cmd dpkg --purge --force-all "$name" >/dev/null 2>&1
+  state=$(package_state "$name")
+  if [ -n "$state" ] && [ "$state" != not-installed ]; then
+    echo "package_check.sh: $name could not be removed (state: $state)" >&2
+    return 1
+  fi
+}
+trap remove_package EXIT
 DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q "$package" >/dev/null
 files=$(dpkg -L "$name")
 echo "installed $name $(dpkg-query -W -f='${Version}' "$name")"
@@ -81,6 +117,12 @@ done
 grep -q "^[0-9]*:$vkf_type:\*\.vkf$" /usr/share/mime/globs2 || fail "the MIME database does not map *.vkf to $vkf_type"
 grep -q "^$vkf_type=.*flashpad\.desktop" /usr/share/applications/mimeinfo.cache ||
   fail "the desktop's entry cache does not offer flashpad for $vkf_type"
+
+# man finds both manual pages.
+for program in "${programs[@]}"; do
+  pages=$(man -a -w "$program" 2>/dev/null) || pages=""
+  grep -qx "/usr/share/man/man1/$program.1.gz" <<< "$pages" || fail "man -w $program does not find its installed page: $pages"
+done
 
 # Each program must start and show its window (found by its process).
 shows_window() {

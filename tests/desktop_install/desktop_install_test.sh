@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # desktop_install_test.sh CMAKE BUILD_DIR "SIZES"
-# Exit 0: passed; 1: failed; 77: skipped (no desktop-file-validate).
+# Exit 0: passed; 1: failed; 77: skipped (no desktop-file-validate or man).
 set -uo pipefail
 cmake_command=$1
 build_dir=$2
@@ -8,6 +8,10 @@ read -r -a sizes <<< "${3//;/ }"
 
 if ! command -v desktop-file-validate >/dev/null; then
   echo "SKIP: desktop-file-validate is missing (package desktop-file-utils, see scripts/install-deps.sh)"
+  exit 77
+fi
+if ! command -v man >/dev/null; then
+  echo "SKIP: man is missing (package man-db, see scripts/install-deps.sh)"
   exit 77
 fi
 
@@ -81,6 +85,34 @@ if command -v update-mime-database >/dev/null; then
   grep -q "^[0-9]*:$mime_type:\*\.vkf$" "$prefix/share/mime/globs2" 2>/dev/null ||
     fail "the installed MIME database does not map *.vkf to $mime_type"
 fi
+
+# The documents beside the programs, and a manual page for each: compressed,
+# rendered by man without a warning, with the usage line and the options of
+# the program's --help in the same words, and naming the README's place.
+docs="$prefix/share/doc/escdesk"
+for document in copyright changelog.gz README.md.gz; do
+  [ -f "$docs/$document" ] || fail "$docs/$document is not installed"
+done
+for program in tunedesk flashpad; do
+  page="$prefix/share/man/man1/$program.1.gz"
+  if [ ! -f "$page" ]; then
+    fail "$page is not installed"
+    continue
+  fi
+  gzip -t "$page" 2>/dev/null || fail "$page is not gzip-compressed"
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns on $program.1: $warnings"
+  # Wide enough that no sentence breaks; runs of blanks squeezed.
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 -l "$page" 2>/dev/null | tr -s ' ')
+  help=$("$prefix/bin/$program" --help)
+  usage=$(head -n 1 <<< "$help")
+  grep -qF -- "${usage#Usage: }" <<< "$rendered" || fail "$program.1 lacks the usage '${usage#Usage: }'"
+  while IFS=$'\t' read -r tag description; do
+    grep -qF -- "$tag" <<< "$rendered" || fail "$program.1 lacks the option '$tag'"
+    grep -qF -- "$description" <<< "$rendered" || fail "$program.1 lacks '$description' of $tag"
+  done < <(sed -nE 's/^ +(-[^ ].*[^ ]) {2,}([^ ].*)$/\1\t\2/p' <<< "$help")
+  grep -qF -- "$docs/README.md.gz" <<< "$rendered" || fail "$program.1 does not name $docs/README.md.gz"
+done
 
 [ "$failures" -eq 0 ] && echo "desktop install checked in $prefix"
 exit $(( failures > 0 ))

@@ -1,0 +1,37 @@
+# Runs at install time, once the prefix is known: names the README's place in
+# each manual page, compresses the page with gzip -9n (the same page gives the
+# same bytes) and installs it in man1.
+#
+# Set by the install rules: MANUAL_BUILT_DIR (the pages made at build time),
+# MANUAL_PAGES, MANUAL_MANDIR and MANUAL_DOCDIR (the last two relative to the
+# prefix or absolute), MANUAL_GZIP.
+
+function(absolute_in_prefix out dir)
+  if(IS_ABSOLUTE "${dir}")
+    set(${out} "${dir}" PARENT_SCOPE)
+  else()
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+absolute_in_prefix(mandir "${MANUAL_MANDIR}")
+absolute_in_prefix(docdir "${MANUAL_DOCDIR}")
+# The folder as roff text.
+string(REPLACE "\\" "\\e" docdir "${docdir}")
+string(REPLACE "-" "\\-" docdir "${docdir}")
+
+set(work "${MANUAL_BUILT_DIR}/installed")
+file(MAKE_DIRECTORY "${work}")
+set(compressed)
+foreach(page ${MANUAL_PAGES})
+  file(READ "${MANUAL_BUILT_DIR}/${page}" text)
+  string(REPLACE "@DOCDIR@" "${docdir}" text "${text}")
+  file(WRITE "${work}/${page}" "${text}")
+  execute_process(COMMAND "${MANUAL_GZIP}" -9nf "${work}/${page}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip -9n ${work}/${page} failed: ${status}")
+  endif()
+  list(APPEND compressed "${work}/${page}.gz")
+endforeach()
+file(INSTALL ${compressed} DESTINATION "${mandir}/man1"
+     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
