@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include <fcntl.h>
@@ -125,12 +127,91 @@ int ApplyLineSettings(int fd, long code)
     return 0;
 }
 
+// What the line of each open port is doing: the rate it runs at and when
+// it will have carried what was sent. write() returns once the bytes are in
+// the kernel's buffer (a pseudo-terminal takes them at once), and at 9600
+// baud a firmware record takes over two seconds on the wire: a wait for the
+// answer counts from that moment, not from the write.
+struct LineState {
+    long baud = 0;
+    Clock::time_point freeAt{};
+};
+
+// Never destroyed: a worker that ends after main() may still close its port.
+struct Lines {
+    std::mutex mutex;
+    std::map<int, LineState> byDescriptor;
+};
+Lines& OpenLines()
+{
+    static Lines& lines = *new Lines;
+    return lines;
+}
+
+void StartLine(int fd, long baud)
+{
+    Lines& lines = OpenLines();
+    std::lock_guard<std::mutex> lock(lines.mutex);
+    lines.byDescriptor[fd] = LineState{baud, Clock::now()};
+}
+
+void ForgetLine(int fd)
+{
+    Lines& lines = OpenLines();
+    std::lock_guard<std::mutex> lock(lines.mutex);
+    lines.byDescriptor.erase(fd);
+}
+
+void SetLineRate(int fd, long baud)
+{
+    Lines& lines = OpenLines();
+    std::lock_guard<std::mutex> lock(lines.mutex);
+    auto line = lines.byDescriptor.find(fd);
+    if (line != lines.byDescriptor.end())
+        line->second.baud = baud;
+}
+
+// `count` bytes join the output queue now: 10 bits a byte (start, 8 data,
+// stop) after what is queued already.
+void QueueOnLine(int fd, int count)
+{
+    Lines& lines = OpenLines();
+    std::lock_guard<std::mutex> lock(lines.mutex);
+    auto line = lines.byDescriptor.find(fd);
+    if (line == lines.byDescriptor.end() || line->second.baud <= 0)
+        return;
+    const auto onTheWire = std::chrono::microseconds(count * 10'000'000LL / line->second.baud);
+    line->second.freeAt = std::max(Clock::now(), line->second.freeAt) + onTheWire;
+}
+
+// The output queue was dropped: the line is free now.
+void EmptyLine(int fd)
+{
+    Lines& lines = OpenLines();
+    std::lock_guard<std::mutex> lock(lines.mutex);
+    auto line = lines.byDescriptor.find(fd);
+    if (line != lines.byDescriptor.end())
+        line->second.freeAt = Clock::now();
+}
+
+// When an answer to what was sent can begin: now, or when the line will have
+// carried the output, if that is later.
+Clock::time_point AnswerCanBegin(int fd)
+{
+    const auto now = Clock::now();
+    Lines& lines = OpenLines();
+    std::lock_guard<std::mutex> lock(lines.mutex);
+    auto line = lines.byDescriptor.find(fd);
+    return line == lines.byDescriptor.end() ? now : std::max(now, line->second.freeAt);
+}
+
 // Closes an open port; what is still queued goes out first (the close
 // waits for the line to carry it).
 void ReleasePort(SerPort* record)
 {
     if (*record == kSerPortClosed)
         return;
+    ForgetLine(*record);
     ioctl(*record, TIOCNXCL);  // leave the device openable when someone else holds it too
     close(*record);
     *record = kSerPortClosed;
@@ -301,13 +382,18 @@ int ser_open(const char* port, long baud, SerPort* record)
         return OpenFailed(port, device, std::string("not a serial port (") + strerror(error) + ")");
     }
     tcflush(fd, TCIOFLUSH);  // start without what the line held before the open
+    StartLine(fd, baud);
     return 1;
 }
 
 int ser_setspeed(SerPort* record, long baud)
 {
     long code = LookupBaud(baud);
-    return ApplyLineSettings(*record, code);
+    if (ApplyLineSettings(*record, code) != 0)
+        return -1;
+    // What is queued already goes out at the old rate; later sends at this one.
+    SetLineRate(*record, baud);
+    return 0;
 }
 
 void ser_close(SerPort* record)
@@ -325,6 +411,7 @@ int ser_send(SerPort* record, const unsigned char* buf, int count)
         return 0;
     if (LineSendShouldStop())
         return -1;
+    QueueOnLine(*record, count);
     int sent = 0;
     while (sent < count) {
         ssize_t n = write(*record, buf + sent, count - sent);
@@ -361,8 +448,9 @@ int ser_recv(SerPort* record, unsigned char* buf, int count)
         return -1;
     }
     // A read of n bytes ends when all have come, one time-out base after the
-    // last byte, or n + 1 time-out bases after it began.
-    const auto start = Clock::now();
+    // last byte, or n + 1 time-out bases after it began. It begins when what
+    // was sent has left the line.
+    const auto start = AnswerCanBegin(*record);
     const auto total = start + milliseconds(static_cast<long>(serial_recv_timeout) * count + serial_recv_timeout);
     int got = 0;
     Clock::time_point deadline = total;
@@ -372,7 +460,7 @@ int ser_recv(SerPort* record, unsigned char* buf, int count)
         switch (ReadUntil(*record, buf + got, count - got, deadline, n, why)) {
         case ReadOutcome::Data:
             got += n;
-            deadline = std::min(total, Clock::now() + milliseconds(serial_recv_timeout));
+            deadline = std::min(total, AnswerCanBegin(*record) + milliseconds(serial_recv_timeout));
             continue;
         case ReadOutcome::TimedOut:
             break;
@@ -423,7 +511,9 @@ int ser_drain(SerPort* record, int display)
 
 int ser_flush(SerPort* record)
 {
-    if (*record != kSerPortClosed)
+    if (*record != kSerPortClosed) {
         tcflush(*record, TCOFLUSH);
+        EmptyLine(*record);
+    }
     return 0;
 }

@@ -18,9 +18,14 @@
 // stop.
 //
 // Waits end at their time-outs, a drain after half a second of silence or two
-// seconds in all, and every wait ends at once when the calling thread's job is
-// being stopped, except inside a write that must end whole (JobStop.h); such a
-// job's sends send nothing and fail.
+// seconds in all. A receive's time-outs count from the moment the port's line
+// will have carried what was sent (10 bits a byte at the port's current rate,
+// after what was queued before), not from the return of the write, which only
+// hands the bytes to the kernel. Each port keeps that moment from its open to
+// its close; ser_flush, which drops the queued output, resets it. Every wait
+// ends at once when the calling thread's job is being stopped, except inside
+// a write that must end whole (JobStop.h); such a job's sends send nothing
+// and fail.
 #pragma once
 
 #include <string>

@@ -149,6 +149,44 @@ TEST_F(FlashpadProgram, UpdatesTheFirmwareAndRestoresTheParameters)
     EXPECT_EQ(std::string(after.lastWrite.begin(), after.lastWrite.end()), record);
 }
 
+// A controller whose rate proposal the program refuses stays at 9600 baud, on
+// a line as slow as a serial line at that rate: a 2048-byte record takes over
+// two seconds on the wire, longer than the wait for its answer, which counts
+// from the moment the record has left.
+TEST_F(FlashpadProgram, UpdatesAControllerThatKeeps9600Baud)
+{
+    sim->Update([](escsim::State& s) {
+        s.settings.proposedBaud = 230400;  // above 115200: refused
+        s.settings.lineBaud = 9600;
+    });
+    auto program = StartFlashpad();
+    ASSERT_TRUE(program) << ProgramOutput();
+    ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
+
+    // The restore's record, or a firmware transfer that ended without its last record.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return sim->Snapshot().eepromWrites == 1 ||
+                   (sim->Firmware().Ended() > 0 && sim->Firmware().Completed() == 0);
+        },
+        90s))
+        << ProgramOutput();
+    ASSERT_EQ(sim->Firmware().Completed(), 1) << "the firmware write failed after "
+                                               << sim->Firmware().Records().size() << " records";
+    ASSERT_TRUE(WaitUntil([&] { return sim->Snapshot().eepromWrites == 1; }, 30s)) << ProgramOutput();
+    std::this_thread::sleep_for(1s);
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    EXPECT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
+
+    EXPECT_EQ(sim->Snapshot().agreedBaud, 0u);
+    EXPECT_EQ(sim->LineBaud(), 9600);
+    EXPECT_GT(sim->Firmware().Records().size(), 2u);
+    EXPECT_EQ(sim->Firmware().Image(0x1000), image);
+    const escsim::State after = sim->Snapshot();
+    EXPECT_EQ(after.eepromWrites, 1);
+    EXPECT_EQ(std::string(after.lastWrite.begin(), after.lastWrite.end()), StringOf(state.eeprom));
+}
+
 // Ctrl+Q answered Yes while the controller still stores the restored
 // parameters: the program ends once the record is whole, and not before.
 TEST_F(FlashpadProgram, ExitDuringTheRestoreEndsRightAfterTheWholeRecord)

@@ -82,6 +82,27 @@ TEST_F(SimLinkTest, WriteEepromSendsEachByteAfterTheLastAcknowledgement)
     EXPECT_EQ(link->progress.back(), 100);
 }
 
+// A controller whose rate proposal is refused stays at 9600 baud; on a line
+// that slow the record still reads and writes whole.
+TEST_F(SimLinkTest, ReadAndWriteAtTheDefaultRateOnASlowLine)
+{
+    escsim::State state = escsim::DefaultState();
+    state.settings.proposedBaud = 230400;
+    state.settings.lineBaud = 9600;
+    Connect(state, 9600);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(link->ChangeBaudTarget(), 9600);
+    EXPECT_EQ(link->CheckLink(), LinkOk);
+    EEConfig_tag record{};
+    EXPECT_EQ(link->ReadEeprom(&record), ReadEepromOk);
+    EXPECT_EQ(BytesOf(record), BytesOf(state.eeprom));
+    record.StickRange = 1234;
+    EXPECT_EQ(link->WriteEeprom(&record), WriteEepromOk);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(sim->LineBaud(), 9600);
+    EXPECT_EQ(BytesOf(sim->Snapshot().eeprom), BytesOf(record));
+}
+
 TEST_F(SimLinkTest, WriteEepromFillsALargerControllerRecordWithZeros)
 {
     escsim::State state = escsim::DefaultState();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <memory>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -352,6 +353,92 @@ TEST_F(SerialIoTest, SendOfNothingWritesNothing)
     EXPECT_EQ(ser_send(&link->m_port, &x, 1), 0);
     ASSERT_TRUE(sim->WaitReceived(1, kMustHappenWithinMs));
     EXPECT_EQ(sim->ReceivedBytes(), Bytes{'X'});
+}
+
+// ---- answers to what the line still carries ---------------------------------
+// write() returns once the bytes are in the kernel's buffer; the simulated
+// controller takes them at the line's pace, as a real line carries them.
+
+namespace {
+
+escsim::State PacedAt(long baud, escsim::State state = escsim::DefaultState())
+{
+    state.settings.lineBaud = baud;
+    return state;
+}
+
+double SecondsOnTheWire(int bytes, long baud)
+{
+    return bytes * 10.0 / baud;
+}
+
+struct LongSendCase {
+    const char* name;
+    long openedAt;  // the port's rate at the open, then changed to lineRate
+    long lineRate;
+    int bytes;      // a firmware record: address, length word, data, CRC
+};
+
+class AnswerAfterALongSend : public SimLinkTest, public testing::WithParamInterface<LongSendCase> {};
+
+TEST_P(AnswerAfterALongSend, IsReceived)
+{
+    const LongSendCase& c = GetParam();
+    Connect(PacedAt(c.lineRate), c.openedAt);
+    ASSERT_EQ(ser_setspeed(&link->m_port, c.lineRate), 0);
+    // The peer answers once it has the whole record.
+    auto taken = std::make_shared<int>(0);
+    sim->SetRawHook([taken, bytes = c.bytes](escsim::Line& line, uint8_t) {
+        if (++*taken == bytes)
+            line.Send('n');
+        return true;
+    });
+    const Bytes record(c.bytes, 0x5A);
+    const auto start = Clock::now();
+    ASSERT_EQ(ser_send(&link->m_port, record.data(), c.bytes), 0);
+    unsigned char answer = 0;
+    EXPECT_EQ(ser_recv(&link->m_port, &answer, 1), 0);
+    EXPECT_EQ(answer, 'n');
+    EXPECT_GT(SecondsSince(start), SecondsOnTheWire(c.bytes, c.lineRate) - 0.1) << "the line was not paced";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, AnswerAfterALongSend,
+                         testing::Values(LongSendCase{"Record2048At9600", 9600, 9600, 2054},
+                                         LongSendCase{"Record1024At4800", 4800, 4800, 1030},
+                                         LongSendCase{"Record3070AfterAChangeTo9600", 115200, 9600, 3076}),
+                         CaseName());
+
+}  // namespace
+
+TEST_F(SerialIoTest, SilentPeerTimesOutAboutTwoSecondsAfterTheRecordHasLeft)
+{
+    Connect(PacedAt(9600, PoweredOff()));  // takes every byte, answers none
+    const Bytes record(2054, 0x5A);
+    const auto start = Clock::now();
+    ASSERT_EQ(ser_send(&link->m_port, record.data(), 2054), 0);
+    unsigned char answer = 0;
+    EXPECT_EQ(ser_recv(&link->m_port, &answer, 1), -1);
+    const double left = SecondsOnTheWire(2054, 9600);
+    EXPECT_GT(SecondsSince(start), left + 1.8);
+    EXPECT_LT(SecondsSince(start), left + 3.0);
+}
+
+TEST_F(SerialIoTest, EachPortWaitsForItsOwnLine)
+{
+    Connect(PacedAt(9600, PoweredOff()));
+    escsim::SimController other(PacedAt(9600, PoweredOff()));
+    SerPort otherPort = kSerPortClosed;
+    ASSERT_EQ(ser_open(other.PortPath().c_str(), 9600, &otherPort), 1);
+
+    const Bytes record(2054, 0x5A);
+    ASSERT_EQ(ser_send(&link->m_port, record.data(), 2054), 0);
+    const unsigned char request = '?';
+    ASSERT_EQ(ser_send(&otherPort, &request, 1), 0);
+    const auto start = Clock::now();
+    unsigned char answer = 0;
+    EXPECT_EQ(ser_recv(&otherPort, &answer, 1), -1);
+    EXPECT_LT(SecondsSince(start), 3.0) << "waited for the other port's record";
+    ser_close(&otherPort);
 }
 
 // ---- a port that is not open, or breaks while in use -----------------------
