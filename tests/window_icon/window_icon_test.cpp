@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct ProgramCase {
     const char* binary;
     const char* windowTitle;
 };
+
+void PrintTo(const ProgramCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ProgramCase kPrograms[] = {
     {"tunedesk", TUNEDESK_BINARY, "Velkor Tunedesk"},
