@@ -92,17 +92,17 @@ done
 # the id it declares, that launches the program's entry and lists this version.
 metainfo_dir="$prefix/share/metainfo"
 for program in tunedesk flashpad; do
-  files=$(grep -l "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$metainfo_dir"/*.metainfo.xml 2>/dev/null)
-  if [ "$(grep -c . <<< "$files")" -ne 1 ]; then
-    fail "not one metainfo file in $metainfo_dir launches $program.desktop: ${files:-none}"
+  metainfo=$(grep -l "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$metainfo_dir"/*.metainfo.xml 2>/dev/null)
+  if [ "$(grep -c . <<< "$metainfo")" -ne 1 ]; then
+    fail "not one metainfo file in $metainfo_dir launches $program.desktop: ${metainfo:-none}"
     continue
   fi
-  id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$files" | head -n 1)
-  [ "$(basename "$files")" = "$id.metainfo.xml" ] || fail "$(basename "$files") declares the id '$id'"
-  if ! report=$(appstreamcli validate --no-net "$files" 2>&1); then
-    fail "$(basename "$files") does not validate: $report"
+  id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo" | head -n 1)
+  [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "$(basename "$metainfo") declares the id '$id'"
+  if ! report=$(appstreamcli validate --no-net "$metainfo" 2>&1); then
+    fail "$(basename "$metainfo") does not validate: $report"
   fi
-  grep -q "<release version=\"$version\"" "$files" || fail "$(basename "$files") lists no release $version"
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "$(basename "$metainfo") lists no release $version"
 done
 flashpad_metainfo=$(grep -l '<launchable type="desktop-id">flashpad.desktop</launchable>' "$metainfo_dir"/*.metainfo.xml 2>/dev/null)
 
