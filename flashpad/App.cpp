@@ -41,7 +41,7 @@ bool MyApp::OnInit()
     wxInitAllImageHandlers();
 
     FW_MainFrame* frame = new FW_MainFrame(nullptr);
-    frame->SetIcon(LoadFrameIcon());
+    frame->SetIcons(LoadFrameIcon());
     SetTopWindow(frame);
     frame->Show(true);
 

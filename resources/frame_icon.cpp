@@ -1,42 +1,21 @@
-// The "frame_icon" of both programs' main windows.
+// The icon "frame_icon" of a program's main window, from the PNG files of its
+// library <program>_icon.
 #include "resources.h"
 
-const char* const frame_icon_xpm[] = {
-"32 32 4 1",
-". c None",
-"b c #28466E",
-"y c #FAC828",
-"w c #DCDCDC",
-"................................",
-".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbwbbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbwbbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbwbbbbbbbbbbbbbbbbbbbyyyyybb.",
-".bbbwbbbbbbbbbbbbbbbyyyyyyyyybb.",
-".bbbwbbbbbbbbbbbbyyyyyyyyyyyybb.",
-".bbbwbbbbbbbbbbyyyyyyyyybbbbbbb.",
-".bbbwbbbbbbbbbyyyyyybbbbbbbbbbb.",
-".bbbwbbbbbbbyyyyybbbbbbbbbbbbbb.",
-".bbbwbbbbbbyyyybbbbbbbbbbbbbbbb.",
-".bbbwbbbbbyyyybbbbbbbbbbbbbbbbb.",
-".bbbwbbbbyyybbbbbbbbbbbbbbbbbbb.",
-".bbbwbbbbyybbbbbbbbbbbbbbbbbbbb.",
-".bbbwbbbyybbbbbbbbbbbbbbbbbbbbb.",
-".bbbwbbyybbbbbbbbbbbbbbbbbbbbbb.",
-".bbbwbbyybbbbbbbbbbbbbbbbbbbbbb.",
-".bbbwbyybbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbwbybbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbwyybbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbwybbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbyybbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbybbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbyybbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbywbbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbywwwwwwwwwwwwwwwwwwwwwwwwwbb.",
-".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.",
-".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.",
-"................................"
-};
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+wxIconBundle LoadFrameIcon()
+{
+    wxIconBundle bundle;
+    for (std::size_t i = 0; i < frame_icon_png_count; ++i) {
+        wxMemoryInputStream stream(frame_icon_pngs[i].bytes, frame_icon_pngs[i].size);
+        const wxImage image(stream, wxBITMAP_TYPE_PNG);
+        if (!image.IsOk())
+            continue;
+        wxIcon picture;
+        picture.CopyFromBitmap(wxBitmap(image));
+        bundle.AddIcon(picture);
+    }
+    return bundle;
+}

@@ -9,8 +9,3 @@ wxBitmap LoadLogoBitmap()
     wxImage image(stream, wxBITMAP_TYPE_JPEG);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
-
-wxIcon LoadFrameIcon()
-{
-    return wxIcon(frame_icon_xpm);
-}

@@ -7,8 +7,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # dpkg-dev and file: the package's dependencies are computed from the programs
-# by dpkg-shlibdeps.
-bash "$root/scripts/apt_install_missing.sh" cmake g++ make libwxgtk3.2-dev dpkg-dev file
+# by dpkg-shlibdeps; librsvg2-bin: the build renders the program icons.
+bash "$root/scripts/apt_install_missing.sh" cmake g++ make libwxgtk3.2-dev librsvg2-bin dpkg-dev file
 
 build="$root/build-package"
 source "$root/scripts/build_jobs.sh"

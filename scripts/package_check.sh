@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/package.sh) unless one is given, checks
 # what it holds, installs it with apt, starts both programs from /usr/bin under
-# a virtual display, validates their desktop entries, then removes it and checks
-# that none of its files is left. Needs root (or sudo); the package must not be
-# installed beforehand, and is removed again whatever the outcome.
+# a virtual display, validates their desktop entries, icons and metainfo files
+# (AppStream), then removes it and checks that none of its files is left. Needs
+# root (or sudo); the package must not be installed beforehand, and is removed
+# again whatever the outcome.
 #
 #   bash scripts/package_check.sh [PACKAGE.deb]
 set -euo pipefail
@@ -17,6 +18,8 @@ else
 fi
 # xdotool finds the programs' windows; desktop-file-validate checks the entries.
 bash "$root/scripts/apt_install_missing.sh" xvfb xauth xdotool desktop-file-utils
+# appstreamcli validates the software centres' data.
+bash "$root/scripts/apt_install_missing.sh" appstream
 
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
@@ -37,9 +40,12 @@ allowed_docs='^\./usr/share/(doc/escdesk/(copyright|changelog\.gz|README\.md\.gz
 # these, no commands of its own run at install or removal, and no build
 # package among its dependencies.
 allowed='^\./usr/(bin/(tunedesk|flashpad)|share/applications/(tunedesk|flashpad)\.desktop|share/icons/hicolor/[0-9]+x[0-9]+/apps/(tunedesk|flashpad)\.png|share/mime/packages/flashpad-vkf\.xml)$'
+# Each program's scalable icon and its data for the software centres.
+allowed_desktop_data='^\./usr/share/(icons/hicolor/scalable/apps/(tunedesk|flashpad)\.svg|metainfo/[a-z.]+\.(tunedesk|flashpad)\.metainfo\.xml)$'
 contents=$(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$')
 while read -r path; do
-  [[ "$path" =~ $allowed || "$path" =~ $allowed_docs ]] || fail "the package holds $path"
+  [[ "$path" =~ $allowed || "$path" =~ $allowed_docs || "$path" =~ $allowed_desktop_data ]] ||
+    fail "the package holds $path"
 done <<< "$contents"
 for required in usr/bin/tunedesk usr/bin/flashpad usr/share/applications/tunedesk.desktop \
   usr/share/applications/flashpad.desktop usr/share/icons/hicolor/48x48/apps/tunedesk.png \
@@ -113,6 +119,24 @@ for program in "${programs[@]}"; do
   exec_line=$(sed -n 's/^Exec=//p' "$entry")
   [[ "$exec_line" == "\"/usr/bin/$program\""* ]] || fail "$entry starts '$exec_line', not /usr/bin/$program"
 done
+# The two entries name two different icons, each installed as a scalable
+# picture, and the software centres' data of each program validates.
+icon_files=()
+for program in "${programs[@]}"; do
+  icon=$(sed -n 's/^Icon=//p' "/usr/share/applications/$program.desktop" 2>/dev/null)
+  icon_file=/usr/share/icons/hicolor/scalable/apps/$icon.svg
+  grep -qx "$icon_file" <<< "$files" || fail "$program.desktop names the icon '$icon', which the package has no scalable picture of"
+  icon_files+=("$icon_file")
+done
+[ "${icon_files[0]}" != "${icon_files[1]}" ] && ! cmp -s "${icon_files[@]}" ||
+  fail "both entries show the same icon: ${icon_files[*]}"
+metainfo=$(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' <<< "$files")
+[ "$(grep -c . <<< "$metainfo")" -eq "${#programs[@]}" ] || fail "the package holds not one metainfo file per program: $metainfo"
+while read -r file; do
+  [ -n "$file" ] || continue
+  report=$(appstreamcli validate --no-net "$file" 2>&1) || fail "$file does not validate: $report"
+done <<< "$metainfo"
+
 # The triggers of the desktop's packages have taken in the type and the entry.
 grep -q "^[0-9]*:$vkf_type:\*\.vkf$" /usr/share/mime/globs2 || fail "the MIME database does not map *.vkf to $vkf_type"
 grep -q "^$vkf_type=.*flashpad\.desktop" /usr/share/applications/mimeinfo.cache ||

@@ -35,7 +35,7 @@ bool MyApp::OnInit()
 
     wxInitAllImageHandlers();
     auto* frame = new Velkor_ConfigMainFrame(nullptr);
-    frame->SetIcon(LoadFrameIcon());
+    frame->SetIcons(LoadFrameIcon());
     SetTopWindow(frame);
     frame->Show(true);
     return true;

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# desktop_install_test.sh CMAKE BUILD_DIR "SIZES"
-# Exit 0: passed; 1: failed; 77: skipped (no desktop-file-validate or man).
+# desktop_install_test.sh CMAKE BUILD_DIR "SIZES" VERSION
+# Exit 0: passed; 1: failed; 77: skipped (no desktop-file-validate, man or
+# appstreamcli).
 set -uo pipefail
 cmake_command=$1
 build_dir=$2
 read -r -a sizes <<< "${3//;/ }"
+version=$4
 
 if ! command -v desktop-file-validate >/dev/null; then
   echo "SKIP: desktop-file-validate is missing (package desktop-file-utils, see scripts/install-deps.sh)"
@@ -12,6 +14,10 @@ if ! command -v desktop-file-validate >/dev/null; then
 fi
 if ! command -v man >/dev/null; then
   echo "SKIP: man is missing (package man-db, see scripts/install-deps.sh)"
+  exit 77
+fi
+if ! command -v appstreamcli >/dev/null; then
+  echo "SKIP: appstreamcli is missing (package appstream, see scripts/install-deps.sh)"
   exit 77
 fi
 
@@ -53,7 +59,14 @@ for program in tunedesk flashpad; do
   [ -n "$(entry_value "$entry" Name)" ] || fail "$program.desktop has no Name"
   [ -n "$(entry_value "$entry" Comment)" ] || fail "$program.desktop has no Comment"
   [ -n "$(entry_value "$entry" Categories)" ] || fail "$program.desktop has no Categories"
-  [ "$(entry_value "$entry" Icon)" = "$program" ] || fail "$program.desktop: Icon is not $program"
+  icon_name=$(entry_value "$entry" Icon)
+  [ "$icon_name" = "$program" ] || fail "$program.desktop: Icon is not $program"
+  svg="$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg"
+  if [ ! -f "$svg" ]; then
+    fail "$svg is not installed"
+  else
+    grep -q '<svg' "$svg" || fail "$svg is no SVG picture"
+  fi
 
   exec_line=$(entry_value "$entry" Exec)
   expected="\"$binary\""
@@ -70,10 +83,39 @@ for program in tunedesk flashpad; do
   done
 done
 
+# Each program has an icon of its own, drawn and rendered apart.
+icons="$prefix/share/icons/hicolor"
+cmp -s "$icons/scalable/apps/tunedesk.svg" "$icons/scalable/apps/flashpad.svg" &&
+  fail "tunedesk and flashpad have the same scalable icon"
+for size in "${sizes[@]}"; do
+  cmp -s "$icons/${size}x${size}/apps/tunedesk.png" "$icons/${size}x${size}/apps/flashpad.png" &&
+    fail "tunedesk and flashpad have the same icon at $size pixels"
+done
+
+# The software centres' data: one valid metainfo file per program, named after
+# the id it declares, that launches the program's entry and lists this version.
+metainfo_dir="$prefix/share/metainfo"
+for program in tunedesk flashpad; do
+  metainfo=$(grep -l "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$metainfo_dir"/*.metainfo.xml 2>/dev/null)
+  if [ "$(grep -c . <<< "$metainfo")" -ne 1 ]; then
+    fail "not one metainfo file in $metainfo_dir launches $program.desktop: ${metainfo:-none}"
+    continue
+  fi
+  id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo" | head -n 1)
+  [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "$(basename "$metainfo") declares the id '$id'"
+  if ! report=$(appstreamcli validate --no-net "$metainfo" 2>&1); then
+    fail "$(basename "$metainfo") does not validate: $report"
+  fi
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "$(basename "$metainfo") lists no release $version"
+done
+flashpad_metainfo=$(grep -l '<launchable type="desktop-id">flashpad.desktop</launchable>' "$metainfo_dir"/*.metainfo.xml 2>/dev/null)
+
 # flashpad opens update files: its type must be known by the *.vkf name.
 mime_type=$(entry_value "$prefix/share/applications/flashpad.desktop" MimeType)
 mime_type=${mime_type%;}
 [ -n "$mime_type" ] || fail "flashpad.desktop names no MimeType"
+grep -qs "<mediatype>$mime_type</mediatype>" "$flashpad_metainfo" ||
+  fail "flashpad's metainfo does not say that it opens $mime_type"
 package="$prefix/share/mime/packages/flashpad-vkf.xml"
 if [ ! -f "$package" ]; then
   fail "$package is not installed"
