@@ -9,7 +9,7 @@
 
 struct XClipboard::Impl {
     Display* display = nullptr;
-    Window window = 0;  // receives the pasted text in kProperty
+    Window window = 0;  // receives the pasted text in its property `pasted`
     Atom clipboard = 0;
     Atom utf8 = 0;
     Atom incremental = 0;
