@@ -9,8 +9,10 @@
 #include "sim_firmware.h"
 #include "sim_update_file.h"
 #include "stopwatch.h"
+#include "tab_stop_text.h"
 #include "temp_folder.h"
 #include "wait_bounds.h"
+#include "x_clipboard.h"
 #include "x_keyboard.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +275,149 @@ TEST_F(FlashpadProgram, ExitDuringTheFirmwareWriteTellsItBeforeTheEnd)
     EXPECT_EQ(sim->Firmware().Completed(), 0);
     EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
     EXPECT_EQ(ProgramOutput().find("CRITICAL"), std::string::npos) << ProgramOutput();
+}
+
+}  // namespace
+
+// How an update ends, as the program tells it in its progress log and its
+// boxes: the texts are read as a user would copy them.
+namespace {
+
+using namespace std::chrono_literals;
+
+class FlashpadUpdateEnd : public FlashpadProgram {
+protected:
+    void SetUp() override
+    {
+        FlashpadProgram::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        clipboard = std::make_unique<XClipboard>(display.Name());
+        ASSERT_TRUE(clipboard->Usable());
+    }
+
+    // The progress log: the window's only text of several lines.
+    std::string ProgressLog()
+    {
+        return CopyAtTabStops(*keyboard, *clipboard, "FW-Updater",
+                              [](const std::string& text) { return text.find('\n') != std::string::npos; })
+            .value_or("(no progress log copied)");
+    }
+
+    std::string BoxText(const std::string& title)
+    {
+        return CopyAtTabStops(*keyboard, *clipboard, title, [](const std::string& text) { return !text.empty(); })
+            .value_or("(no text copied from the box)");
+    }
+
+    // Until the job's end lets go of the port, after the job's last log line.
+    bool WaitForTheJobsEnd(const ChildProcess& program)
+    {
+        return WaitUntil([&] { return !program.HasOpen(sim->PortPath()); }, 120s);
+    }
+
+    // Slows the first records' answers, so that the keyboard acts while the
+    // firmware goes out.
+    void SlowTheFirstRecords()
+    {
+        for (int record = 0; record < 3; ++record)
+            sim->Firmware().ScriptRecord(record, escsim::Answer({'n'}, 1200));
+    }
+
+    std::unique_ptr<XClipboard> clipboard;
+};
+
+// The adapter pulled while the firmware goes out: the log says what the
+// controller holds and where the parameters are, blames not the tool, and the
+// program goes on.
+TEST_F(FlashpadUpdateEnd, APulledAdapterMidFirmwareIsTold)
+{
+    SlowTheFirstRecords();
+    auto program = StartFlashpad();
+    ASSERT_TRUE(program) << ProgramOutput();
+    ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
+    ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Records().size() >= 2; }, 60s)) << ProgramOutput();
+    sim->Unplug();
+
+    // The box comes after the log's lines.
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Error"); }, 30s)) << "no box";
+    keyboard->Press("Return");
+    const std::string log = ProgressLog();
+    EXPECT_NE(log.find("Update failed!\nThe ESC now holds an incomplete firmware"), std::string::npos) << log;
+    EXPECT_NE(log.find("Your parameters are in the backup " + BackupPath() + "."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Tool to Old?"), std::string::npos) << log;
+    EXPECT_EQ(sim->Firmware().Completed(), 0);
+
+    EXPECT_EQ(program->WaitForExit(0ms), -1) << "the program ended";
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    EXPECT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
+}
+
+// Quit answered No while the firmware goes out changes nothing: the update
+// ends whole, the parameters restored.
+TEST_F(FlashpadUpdateEnd, QuitAnsweredNoLeavesTheUpdateAlone)
+{
+    SlowTheFirstRecords();
+    auto program = StartFlashpad();
+    ASSERT_TRUE(program) << ProgramOutput();
+    ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
+    ASSERT_TRUE(WaitUntil([&] { return !sim->Firmware().Records().empty(); }, 60s)) << ProgramOutput();
+
+    // Update, pressed last, is off while the update runs: Tab goes from the
+    // first control, Abort, to Quit.
+    ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
+    keyboard->Press("Tab");
+    keyboard->Press("Tab");
+    keyboard->Press("space");
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s)) << "Quit not reached";
+    ASSERT_EQ(sim->Firmware().Completed(), 0) << "the firmware went out before the question came";
+    keyboard->Press("n", XKeyboard::kAlt);
+
+    ASSERT_TRUE(WaitForTheJobsEnd(*program)) << ProgramOutput();
+    EXPECT_EQ(sim->Firmware().Completed(), 1);
+    EXPECT_EQ(sim->Firmware().Image(0x1000), image);
+    const escsim::State after = sim->Snapshot();
+    EXPECT_EQ(after.eepromWrites, 1);
+    EXPECT_EQ(std::string(after.lastWrite.begin(), after.lastWrite.end()), StringOf(state.eeprom));
+    const std::string log = ProgressLog();
+    const std::string success = "Update was successful!";
+    EXPECT_TRUE(log.size() >= success.size() && log.compare(log.size() - success.size(), success.size(), success) == 0)
+        << log;
+
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    EXPECT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
+}
+
+// A close while the restore waits for the controller's answer to its write
+// command, which never comes: before the program ends, a box tells what the
+// controller holds, the new firmware's factory defaults.
+TEST_F(FlashpadUpdateEnd, ACloseWhileTheRestoreWaitsTellsTheFactoryDefaults)
+{
+    sim->Update([](escsim::State& s) { s.settings.silentOn = {escsim::kWriteEeprom}; });
+    SlowTheFirstRecords();
+    auto program = StartFlashpad();
+    ASSERT_TRUE(program) << ProgramOutput();
+    ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
+
+    // The question comes while the firmware goes out; Yes once the restore
+    // has sent its command, while it waits for the answer.
+    ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
+    keyboard->Press("q", XKeyboard::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+    ASSERT_EQ(sim->Firmware().Completed(), 0) << "the firmware went out before the question came";
+    ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Completed() == 1; }, 60s)) << ProgramOutput();
+    ASSERT_TRUE(sim->WaitHandled(escsim::kWriteEeprom, 1, 60000)) << ProgramOutput();
+    keyboard->Press("Return");
+
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s)) << "no box";
+    EXPECT_EQ(program->WaitForExit(500ms), -1) << "the program ended before the box was answered";
+    const std::string text = BoxText("Parameter write failed");
+    EXPECT_NE(text.find("most likely holds the new firmware's factory defaults"), std::string::npos) << text;
+    EXPECT_EQ(text.find("unchanged"), std::string::npos) << text;
+    keyboard->Press("Return");
+    ASSERT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
+    EXPECT_EQ(sim->Firmware().Completed(), 1);
+    EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
 }
 
 }  // namespace
