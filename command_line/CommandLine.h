@@ -1,6 +1,7 @@
-// The command line of a program: --help and --version, the arguments that are
-// no option (operands), and what it refuses, read before the toolkit starts. An argument beginning with '-'
-// is an option, except "-" itself; after "--" every argument is an operand.
+// The command line of a program, read before the toolkit starts: --help and
+// --version, the arguments that are no option (operands), and what it
+// refuses. An argument beginning with '-' is an option, except "-" itself;
+// after "--" every argument is an operand.
 #pragma once
 
 #include <cstddef>
