@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ToolkitOptions.h"
+
 #include <cstdio>
 
 const char* ProgramVersion()
@@ -23,6 +25,10 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args, const ProgramU
         } else if (arg == "--version") {
             line.action = CommandLine::Action::Version;
             return line;
+        } else if (const ToolkitOptionUse toolkit = ToolkitOptionAt(args, i); toolkit.arguments > 0) {
+            if (toolkit.missingValue && line.refusal.empty())
+                line.refusal = "option '" + arg + "' needs a value";
+            i += toolkit.arguments - 1;
         } else if (line.refusal.empty()) {
             line.refusal = "unknown option '" + arg + "'";
         }
@@ -53,7 +59,8 @@ int AnswerCommandLine(const CommandLine& line, const ProgramUsage& usage)
                    "  -h, --help     show this text and exit\n"
                    "      --version  show the program's name and version and exit\n"
                    "\n"
-                   "The toolkit's own options (such as --display=DISPLAY) are taken as well.\n",
+                   "The toolkit's own options are taken as well: --display=DISPLAY, --class=CLASS,\n"
+                   "--name=NAME, --gtk-module=MODULES and --g-fatal-warnings.\n",
                    stdout);
         std::fflush(stdout);
         return 0;

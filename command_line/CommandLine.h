@@ -1,6 +1,7 @@
-// The command line of a program: --help and --version, the arguments that are
-// no option (operands), and what it refuses. An argument beginning with '-'
-// is an option, except "-" itself; after "--" every argument is an operand.
+// The command line of a program, read before the toolkit starts: --help and
+// --version, the arguments that are no option (operands), and what it
+// refuses. An argument beginning with '-' is an option, except "-" itself;
+// after "--" every argument is an operand.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +28,9 @@ struct CommandLine {
 
 // Reads `args`, the arguments after the program's name. --help (or -h) and
 // --version before "--" win over everything else, the first of them given;
-// then an unknown option or more operands than `usage` takes are refused.
+// the toolkit's own options (ToolkitOptions.h) are passed over, and refused
+// only when the value they need is missing; then an unknown option or more
+// operands than `usage` takes are refused.
 CommandLine ReadCommandLine(const std::vector<std::string>& args, const ProgramUsage& usage);
 
 // The same for a main()'s arguments.

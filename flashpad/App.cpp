@@ -1,6 +1,7 @@
-// The updater's application: answers --help and --version before the toolkit
-// starts (no display needed), then shows the main window and, when started
-// with an update file, takes that file and starts connecting at once.
+// The updater's application: answers --help, --version and a refused command
+// line before the toolkit starts (no display needed), then shows the main
+// window and, when started with an update file, takes that file and starts
+// connecting at once.
 #include "MainFrame.h"
 #include "ProgramStart.h"
 #include "resources.h"

@@ -38,9 +38,10 @@ std::string OpenFailureLines(const SerOpenFailure& failure)
         return "";
     if (failure.noPortChosen)
         return "No port has been chosen yet.\nChoose one under Config > Connection.";
-    std::string lines = "Port: " + Visible(failure.port);
+    // Between quotes, so that spaces at either end of a name can be seen.
+    std::string lines = "Port: \"" + Visible(failure.port) + "\"";
     if (!failure.device.empty())
-        lines += " (" + Visible(failure.device) + ")";
+        lines += " (\"" + Visible(failure.device) + "\")";
     lines += "\nReason: " + Utf8OfLocaleText(failure.reason);
     if (!failure.advice.empty()) {
         // The advice is the serial layer's phrase ("the device belongs to ..."); here it is a sentence.

@@ -7,7 +7,7 @@
 
 #include <string>
 
-// "Port: <name> (<device>)", "Reason: <reason>" and, for a refused
+// "Port: "<name>" ("<device>")", "Reason: <reason>" and, for a refused
 // permission, the advice as a sentence, in UTF-8; for a name that names no
 // port, that none has been chosen and where to choose one; "" when nothing
 // was recorded (an open through a substituted table).

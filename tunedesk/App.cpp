@@ -1,7 +1,7 @@
-// Program start of tunedesk: --help and --version are answered before the
-// toolkit starts (no display needed); then image handlers, the main window
-// with its icon, shown as the top window; the toolkit's event loop runs until
-// it is closed.
+// Program start of tunedesk: --help, --version and a refused command line are
+// answered before the toolkit starts (no display needed); then image
+// handlers, the main window with its icon, shown as the top window; the
+// toolkit's event loop runs until it is closed.
 #include "App.h"
 
 #include "ProgramStart.h"

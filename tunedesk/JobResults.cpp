@@ -45,6 +45,7 @@ wxString WriteRefusedText(int size)
 
 void Velkor_ConfigMainFrame::SetStatusColour(const wxColour& colour)
 {
+    m_statusColour = colour;
     ShowStatusColour(m_textCtrlState, colour);
     ShowStatusColour(m_textCtrlConnection, colour);
 }
@@ -52,6 +53,15 @@ void Velkor_ConfigMainFrame::SetStatusColour(const wxColour& colour)
 void Velkor_ConfigMainFrame::ShowState(const wxString& text)
 {
     m_textCtrlState->ChangeValue(text);
+    // The State may still show a refused write's colour.
+    if (m_statusColour.IsOk() && m_textCtrlState->GetBackgroundColour() != m_statusColour)
+        ShowStatusColour(m_textCtrlState, m_statusColour);
+}
+
+void Velkor_ConfigMainFrame::ShowRefusedState(const wxString& text)
+{
+    m_textCtrlState->ChangeValue(text);
+    ShowStatusColour(m_textCtrlState, kColourRedOrange);
 }
 
 bool Velkor_ConfigMainFrame::CheckDataConsistency()
@@ -125,7 +135,7 @@ void Velkor_ConfigMainFrame::OnThreadEndEvent(wxCommandEvent& event)
     case ComError:
         // The write sent nothing of the record: the window stays as it was,
         // but the user must not take the record for written.
-        ShowState(WriteRefusedText(outcome ? outcome->announcedRecordSize : -1));
+        ShowRefusedState(WriteRefusedText(outcome ? outcome->announcedRecordSize : -1));
         break;
     case LoginOk:
         ShowConnected();

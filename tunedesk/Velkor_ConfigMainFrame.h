@@ -162,6 +162,7 @@ protected:
     wxString m_fwVersionText;            // "%u.%5.5u"
     wxString m_serialNrText;             // "%u", or "  Not Valid!"
     wxString m_typeText;                 // hardware type for a family outside the model table
+    wxColour m_statusColour;             // of the State and Connection fields, none before the first job
     int m_modeIndex;                     // operating mode last shown, -1 to 6
     PresetTable m_presets;               // the fixed presets, kPresetTable
     EEConfig_tag m_config;               // the window's copy of the parameter record
@@ -186,8 +187,12 @@ private:
     bool LastJobStillEnding() const;
     // Takes over what a job read, before its result is shown.
     void AdoptJobOutcome(const WorkerJobOutcome& outcome);
+    // Colours the State and Connection fields.
     void SetStatusColour(const wxColour& colour);
-    void ShowState(const wxString& text);  // replaces the State text
+    void ShowState(const wxString& text);  // replaces the State text, on the status colour
+    // Replaces the State text with what did not happen, on a failed transfer's
+    // colour; the Connection field keeps the status colour.
+    void ShowRefusedState(const wxString& text);
 
     void ShowConnected();
     void ShowConnectFailed();

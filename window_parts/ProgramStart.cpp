@@ -10,7 +10,7 @@ int gRefusedStatus = 0;
 int RunProgram(int argc, char** argv, const ProgramUsage& usage)
 {
     const CommandLine line = ReadCommandLine(argc, argv, usage);
-    if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Version)
+    if (line.action != CommandLine::Action::Run)
         return AnswerCommandLine(line, usage);
     const int status = wxEntry(argc, argv);
     return gRefusedStatus != 0 ? gRefusedStatus : status;

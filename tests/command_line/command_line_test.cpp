@@ -1,6 +1,7 @@
 // How a command line is read: --help and --version win wherever they stand
 // before "--", options are refused once unknown, and operands beyond what a
-// program takes too; "--" lets a name beginning with '-' through.
+// program takes too; "--" lets a name beginning with '-' through; the
+// toolkit's own options pass with their values.
 #include "CommandLine.h"
 #include "case_name.h"
 
@@ -58,7 +59,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"UnknownOption", {"--bogus"}, 0, Action::Refuse, {}, "unknown option '--bogus'"},
                     ReadCase{"OneFileTooMany", {"a.vkf", "--", "b.vkf"}, 1, Action::Refuse, {},
                              "unexpected argument 'b.vkf'"},
-                    ReadCase{"NoFileTaken", {"a.vkf"}, 0, Action::Refuse, {}, "unexpected argument 'a.vkf'"}),
+                    ReadCase{"NoFileTaken", {"a.vkf"}, 0, Action::Refuse, {}, "unexpected argument 'a.vkf'"},
+                    // The toolkit's own options, as GTK takes them: passed over with their values.
+                    ReadCase{"ToolkitOptions",
+                             {"--display=:1", "--class", "Tunedesk", "--name=t", "--gtk-module", "m",
+                              "--g-fatal-warnings", "a.vkf"},
+                             1, Action::Run, {7}, ""},
+                    ReadCase{"ToolkitValueBeginningWithADash", {"--display", "-x", "a.vkf"}, 1, Action::Run, {2}, ""},
+                    ReadCase{"HelpAsAToolkitValue", {"--class", "--help"}, 0, Action::Run, {}, ""},
+                    ReadCase{"ToolkitOptionAfterTheEndIsAFile", {"--", "--display=:1"}, 1, Action::Run, {1}, ""},
+                    ReadCase{"ToolkitOptionWithoutItsValue", {"--display"}, 0, Action::Refuse, {},
+                             "option '--display' needs a value"},
+                    ReadCase{"UnknownOptionAfterToolkitOptions", {"--display", ":1", "--name=t", "--bogus"}, 0,
+                             Action::Refuse, {}, "unknown option '--bogus'"},
+                    ReadCase{"ArgumentAfterAToolkitOption", {"--class", "Tunedesk", "a.vkf"}, 0, Action::Refuse,
+                             {}, "unexpected argument 'a.vkf'"},
+                    ReadCase{"ToolkitNameInAnotherOption", {"--displays=:1"}, 0, Action::Refuse, {},
+                             "unknown option '--displays=:1'"},
+                    ReadCase{"DebugOptionOfADebugToolkitOnly", {"--gtk-debug=all"}, 0, Action::Refuse, {},
+                             "unknown option '--gtk-debug=all'"}),
     CaseName());
 
 }  // namespace

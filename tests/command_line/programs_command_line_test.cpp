@@ -1,6 +1,7 @@
 // The real programs on their command line: --help and --version answer on
 // standard output and end at once, without a display; an unknown option or
-// an argument too many is refused with status 2; flashpad takes a file whose
+// an argument too many is refused with status 2, also without a display; the
+// toolkit's own options still reach the toolkit; flashpad takes a file whose
 // name begins with '-' after "--" and connects.
 #include "CommandLine.h"
 #include "case_name.h"
@@ -77,15 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramRun{"FlashpadVersion", {kFlashpad, "--version"}, false, 0, Version("flashpad"), ""},
         ProgramRun{"EscSimHelp", {kEscSim, "--help"}, false, 0, "Usage: esc-sim", ""},
         ProgramRun{"EscSimVersion", {kEscSim, "--version"}, false, 0, Version("esc-sim"), ""},
-        // Refused once the toolkit has taken its own options.
-        ProgramRun{"TunedeskUnknownOption", {kTunedesk, "--class=Tunedesk", "--bogus"}, true, 2, "",
+        // Refused before the toolkit starts, past the toolkit's own options:
+        // no display is needed (:4095 has no server either).
+        ProgramRun{"TunedeskUnknownOption", {kTunedesk, "--class=Tunedesk", "--bogus"}, false, 2, "",
                    "tunedesk: unknown option '--bogus'"},
-        ProgramRun{"TunedeskArgument", {kTunedesk, "update.vkf"}, true, 2, "",
+        ProgramRun{"TunedeskUnknownOptionAfterADisplay", {kTunedesk, "--display", ":4095", "--bogus"}, false, 2, "",
+                   "tunedesk: unknown option '--bogus'"},
+        ProgramRun{"TunedeskArgument", {kTunedesk, "update.vkf"}, false, 2, "",
                    "tunedesk: unexpected argument 'update.vkf'"},
-        ProgramRun{"FlashpadFileWithADashWithoutTheEnd", {kFlashpad, "-update.vkf"}, true, 2, "",
+        ProgramRun{"TunedeskDisplayWithoutItsName", {kTunedesk, "--display"}, false, 2, "",
+                   "tunedesk: option '--display' needs a value"},
+        ProgramRun{"FlashpadFileWithADashWithoutTheEnd", {kFlashpad, "-update.vkf"}, false, 2, "",
                    "flashpad: unknown option '-update.vkf'"},
-        ProgramRun{"FlashpadSecondFile", {kFlashpad, "a.vkf", "b.vkf"}, true, 2, "",
+        ProgramRun{"FlashpadSecondFile", {kFlashpad, "--name", "flashpad", "a.vkf", "b.vkf"}, false, 2, "",
                    "flashpad: unexpected argument 'b.vkf'"},
+        // With a display, refused all the same.
+        ProgramRun{"TunedeskUnknownOptionWithADisplay", {kTunedesk, "--bogus"}, true, 2, "",
+                   "tunedesk: unknown option '--bogus'"},
         ProgramRun{"EscSimUnknownOption", {kEscSim, "--bogus"}, false, 2, "", "esc-sim: unknown option '--bogus'"},
         ProgramRun{"EscSimMissingValue", {kEscSim, "--map"}, false, 2, "", "esc-sim: option '--map' needs a value"}),
     CaseName());

@@ -40,7 +40,7 @@ std::string GroupOf(const std::string& path)
 
 std::string PortLines(const std::string& port, const std::string& device, const std::string& reason)
 {
-    return "Port: " + port + (device.empty() ? "" : " (" + device + ")") + "\nReason: " + reason;
+    return "Port: \"" + port + "\"" + (device.empty() ? "" : " (\"" + device + "\")") + "\nReason: " + reason;
 }
 
 }  // namespace

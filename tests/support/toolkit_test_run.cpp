@@ -1,10 +1,18 @@
 #include "toolkit_test_run.h"
 
+#include "display_trouble.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -23,16 +31,44 @@ protected:
     }
 };
 
+// The display may turn a test program away for a while (a server that has
+// as many clients as it takes, one not yet up): the start is tried again,
+// after a pause that doubles each time, before the tests give up. Each
+// failure says why: the toolkit's words, then what opening the display gives.
+constexpr int kStartAttempts = 5;
+constexpr std::chrono::milliseconds kFirstPause(500);
+
+bool StartToolkit(int argc, char** argv)
+{
+    std::chrono::milliseconds pause = kFirstPause;
+    for (int attempt = 1;; ++attempt) {
+        // A failed start deletes the application object.
+        wxApp::SetInstance(new TestApp);
+        if (wxEntryStart(argc, argv))
+            return true;
+        // A failed start keeps the stock lists and colour names it made; the next makes its own.
+        wxDeleteStockLists();
+        wxDELETE(wxTheColourDatabase);
+        const std::string trouble = DisplayTrouble();
+        fprintf(stderr, "cannot start the toolkit (attempt %d of %d): %s\n", attempt, kStartAttempts,
+                trouble.empty() ? "the display opens now" : trouble.c_str());
+        if (attempt == kStartAttempts)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
+    }
+}
+
 }  // namespace
 
 int RunTestsWithToolkit(int argc, char** argv)
 {
-    wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "cannot start the toolkit (no display?)\n");
+    // Before the start, so that the toolkit's own words on a failed start are seen.
+    delete wxLog::SetActiveTarget(new StderrLog);
+    if (!StartToolkit(argc, argv)) {
+        delete wxLog::SetActiveTarget(nullptr);
         return 2;
     }
-    delete wxLog::SetActiveTarget(new StderrLog);
     wxInitAllImageHandlers();
     wxTheApp->CallOnInit();
     int rc = RUN_ALL_TESTS();

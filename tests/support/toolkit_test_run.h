@@ -3,5 +3,6 @@
 // of the process.
 #pragma once
 
-// Call after testing::InitGoogleTest; returns the program's exit status.
+// Call after testing::InitGoogleTest; returns the program's exit status, 2
+// when the toolkit did not start within a few attempts (about 8 s).
 int RunTestsWithToolkit(int argc, char** argv);

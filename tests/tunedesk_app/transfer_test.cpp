@@ -200,8 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // A controller whose record size does not fit gets nothing of the record:
-// the State text says so, and the window stays as it was, so that the user
-// neither takes the record for written nor loses the connection.
+// the State text says so on the failure colour, and the window stays as it
+// was, so that the user neither takes the record for written nor loses the
+// connection.
 struct RefusedWrite {
     const char* name;
     uint16_t announcedSize;
@@ -229,7 +230,7 @@ TEST_P(RefusedWriteTest, SaysWhyNothingWasWrittenAndKeepsTheWindow)
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(told) << State();
 
-    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kGreen);
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kFailedRed);
     EXPECT_EQ(frame->m_textCtrlConnection->GetBackgroundColour(), kGreen);
     for (wxWindow* input : Inputs())
         EXPECT_TRUE(input->IsEnabled()) << input->GetName();
@@ -258,6 +259,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "Write refused: the ESC did not tell the size of its parameter record; nothing was "
                      "written.\n"}),
     CaseName());
+
+// The failure colour goes with the refusal's text: a read that follows (the
+// controller took no record) is told on the status colour.
+TEST_F(AppTest, ReadAfterARefusedWriteIsToldOnTheStatusColour)
+{
+    StartController();
+    OpenWindow();
+    ConnectOk();
+    sim->Script(escsim::kWriteEeprom, escsim::Answer({'w'}));
+    testing::internal::CaptureStdout();
+    Click(frame->m_buttonWrite);
+    const bool refused = WaitForState(
+        "Write refused: the ESC did not tell the size of its parameter record; nothing was written.\n");
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(refused) << State();
+    ASSERT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kFailedRed);
+
+    Click(frame->m_buttonRead);
+    ASSERT_TRUE(WaitForState(kParametersRead)) << State();
+    EXPECT_EQ(frame->m_textCtrlState->GetBackgroundColour(), kGreen);
+    EXPECT_EQ(frame->m_textCtrlConnection->GetBackgroundColour(), kGreen);
+}
 
 TEST_F(AppTest, ButtonsPressedWhileAJobRunsStartNothing)
 {

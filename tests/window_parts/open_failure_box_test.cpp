@@ -21,8 +21,8 @@ namespace {
 
 TEST(OpenFailureBoxText, LinesFollowTheTextAfterABlankLine)
 {
-    EXPECT_EQ(WithOpenFailureLines("Interface could not be opend!", "Port: COM7\nReason: Is a directory"),
-              "Interface could not be opend!\n\nPort: COM7\nReason: Is a directory");
+    EXPECT_EQ(WithOpenFailureLines("Interface could not be opend!", "Port: \"COM7\"\nReason: Is a directory"),
+              "Interface could not be opend!\n\nPort: \"COM7\"\nReason: Is a directory");
     EXPECT_EQ(WithOpenFailureLines("Interface could not be opend!", ""), "Interface could not be opend!");
 }
 
@@ -150,13 +150,16 @@ std::string PortLines(const std::string& port)
     return OpenFailureLines({port, "", "No such file or directory", ""});
 }
 
-TEST_F(OpenFailureBoxOnScreen, NamesThatFitAreShownAsTheyAre)
+// Between quotes, so that spaces at the end of a name can be seen.
+TEST_F(OpenFailureBoxOnScreen, NamesThatFitAreShownAsTheyAreBetweenQuotes)
 {
     const std::string byId = "/dev/serial/by-id/usb-Velkor_USB_Link_" + std::string(60, 'A') + "-if00-port0";
-    for (const std::string& port : {std::string("COM7"), std::string("/dev/ttyUSB0"), byId}) {
+    for (const std::string& port : {std::string("COM7"), std::string("COM7   "), std::string("/dev/ttyUSB0"), byId}) {
         SCOPED_TRACE(port);
         const wxString lines = wxString::FromUTF8(PortLines(port));
-        EXPECT_EQ(LinesThatFitTheScreen(lines, frame.get()), lines);
+        const wxString shown = LinesThatFitTheScreen(lines, frame.get());
+        EXPECT_EQ(shown, lines);
+        EXPECT_TRUE(shown.StartsWith(wxString::FromUTF8("Port: \"" + port + "\"\n"))) << shown;
     }
 }
 
