@@ -1,7 +1,8 @@
 #include "x_keyboard.h"
 
+#include "x_window_search.h"
+
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <dlfcn.h>
@@ -17,33 +18,6 @@ struct XKeyboard::Impl {
     void* xtest = nullptr;
     FakeKeyEvent fakeKey = nullptr;
 };
-
-namespace {
-
-Window FindTitled(Display* display, Window window, const std::string& title)
-{
-    XTextProperty name;
-    if (XGetWMName(display, window, &name) && name.value) {
-        bool match = title == reinterpret_cast<const char*>(name.value);
-        XFree(name.value);
-        XWindowAttributes attributes;
-        if (match && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
-            return window;
-    }
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i)
-        found = FindTitled(display, children[i], title);
-    if (children)
-        XFree(children);
-    return found;
-}
-
-}  // namespace
 
 XKeyboard::XKeyboard(const std::string& display) : m_impl(new Impl)
 {
@@ -67,7 +41,7 @@ bool XKeyboard::Usable() const { return m_impl->display && m_impl->fakeKey; }
 bool XKeyboard::FocusWindow(const std::string& title)
 {
     Display* display = m_impl->display;
-    Window window = FindTitled(display, DefaultRootWindow(display), title);
+    Window window = FindViewableTitled(display, DefaultRootWindow(display), title);
     if (!window)
         return false;
     XRaiseWindow(display, window);
