@@ -96,7 +96,7 @@ protected:
             << "no box; exit status (-1: still running) " << tunedesk->WaitForExit(0ms);
         EXPECT_EQ(tunedesk->WaitForExit(500ms), -1) << "the program ended before the box was answered";
         keyboard->Press("Return");
-        ASSERT_EQ(tunedesk->WaitForExit(20s), 0);
+        ASSERT_EQ(tunedesk->WaitForExit(20s), 0) << ReadWholeFile(folder.File("err.txt"));
         EXPECT_EQ(sim.Snapshot().eepromWrites, 0);
         ExpectNoCriticalMessage(windowDestroyed);
     }
