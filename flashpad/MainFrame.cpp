@@ -2,6 +2,7 @@
 
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
+#include "DestroyedFromOutside.h"
 #include "HardwareTypeNames.h"
 #include "ParentlessBoxes.h"
 #include "ParamBackup.h"
@@ -58,6 +59,7 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
     // A parameter restore under way ends whole before the window goes.
     Bind(wxEVT_CLOSE_WINDOW,
          [this](wxCloseEvent&) { CloseAfterWorker(*this, {m_gaugeProgress, m_textCtrlProgress}); });
+    CloseWhenDestroyedFromOutside(*this);
 }
 
 FW_MainFrame::~FW_MainFrame()

@@ -5,6 +5,7 @@
 #include "LogValues.h"
 #include "SerCommunication.h"
 #include "CommCfg.h"
+#include "DestroyedFromOutside.h"
 #include "FirmwareVersion.h"
 #include "OpenFailureBox.h"
 
@@ -20,6 +21,7 @@ void Velkor_ConfigMainFrame::ConnectEvents()
             wxCommandEventHandler(Velkor_ConfigMainFrame::OnProcessGaugeEvent));
     // A parameter write under way ends whole before the window goes.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseAfterWorker(*this, {m_gaugeProgress}); });
+    CloseWhenDestroyedFromOutside(*this);
 }
 
 void Velkor_ConfigMainFrame::StartJob(int job)

@@ -1,6 +1,8 @@
 // The real flashpad program, started with an update file on its command line,
 // on an X display of its own against a simulated controller that runs in the
-// test process, and typed at as a user would.
+// test process, and typed at as a user would (its window also destroyed from
+// outside).
+#include "case_name.h"
 #include "child_process.h"
 #include "port_release_watch.h"
 #include "private_display.h"
@@ -11,9 +13,11 @@
 #include "stopwatch.h"
 #include "tab_stop_text.h"
 #include "temp_folder.h"
+#include "toolkit_criticals.h"
 #include "wait_bounds.h"
 #include "x_clipboard.h"
 #include "x_keyboard.h"
+#include "x_window_destroy.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +31,11 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// How the window ends while a job runs: Ctrl+Q answered Yes, or its X window
+// destroyed by another X client (as `xdotool windowclose` does), which asks
+// nothing and leaves the program only the news that the window is gone.
+enum class Closing { ExitAnsweredYes, WindowDestroyed };
 
 class FlashpadProgram : public ::testing::Test {
 protected:
@@ -106,6 +115,20 @@ protected:
         keyboard->Press("q", XKeyboard::kControl);
         ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
         keyboard->Press("Return");
+    }
+
+    // Ends the program's window as `closing` says, at a moment when the
+    // window has nothing new to show: a window destroyed while it draws gets
+    // an X error for the drawing, which the toolkit makes fatal. The window
+    // is given the time to draw what it shows first.
+    void Close(Closing closing)
+    {
+        if (closing == Closing::ExitAnsweredYes) {
+            ASSERT_NO_FATAL_FAILURE(Exit());
+            return;
+        }
+        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(DestroyWindowTitled(display.Name(), "FW-Updater"));
     }
 
     TempWorkingFolder folder;
@@ -256,26 +279,91 @@ TEST_F(FlashpadProgram, ExitBetweenTheFirmwareAndTheRestoreStillRestores)
     EXPECT_EQ(ProgramOutput().find("CRITICAL"), std::string::npos) << ProgramOutput();
 }
 
-// Ctrl+Q answered Yes while the firmware goes out: the write stops, and a
-// box says that the controller now holds an incomplete firmware before the
+struct ClosingCase {
+    const char* name;
+    Closing closing;
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ClosingCase kClosings[] = {
+    {"ExitAnsweredYes", Closing::ExitAnsweredYes},
+    {"WindowDestroyed", Closing::WindowDestroyed},
+};
+
+class FlashpadProgramClosing : public FlashpadProgram, public ::testing::WithParamInterface<ClosingCase> {
+protected:
+    std::string CriticalMessagesOfTheToolkit() const
+    {
+        return CriticalMessages(ProgramOutput(), GetParam().closing == Closing::WindowDestroyed);
+    }
+};
+
+// The window closed while the firmware goes out: the write stops, and a box
+// says that the controller now holds an incomplete firmware before the
 // program ends.
-TEST_F(FlashpadProgram, ExitDuringTheFirmwareWriteTellsItBeforeTheEnd)
+TEST_P(FlashpadProgramClosing, DuringTheFirmwareWriteTellsItBeforeTheEnd)
 {
     sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
     auto program = StartFlashpad();
     ASSERT_TRUE(program) << ProgramOutput();
     ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
+    // The second record waits for its answer.
     ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Records().size() >= 2; }, 60s)) << ProgramOutput();
 
-    ASSERT_NO_FATAL_FAILURE(Exit());
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Firmware update incomplete"); }, 30s)) << "no box";
+    ASSERT_NO_FATAL_FAILURE(Close(GetParam().closing));
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Firmware update incomplete"); }, 30s))
+        << "no box; exit status (-1: still running) " << program->WaitForExit(0ms) << "\n" << ProgramOutput();
     EXPECT_EQ(program->WaitForExit(500ms), -1) << "the program ended before the box was answered";
     keyboard->Press("Return");
     ASSERT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
     EXPECT_EQ(sim->Firmware().Completed(), 0);
     EXPECT_EQ(sim->Snapshot().eepromWrites, 0);
-    EXPECT_EQ(ProgramOutput().find("CRITICAL"), std::string::npos) << ProgramOutput();
+    EXPECT_EQ(CriticalMessagesOfTheToolkit(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Closings, FlashpadProgramClosing, ::testing::ValuesIn(kClosings), CaseName());
+
+struct AnswerCase {
+    const char* name;
+    const char* key;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FlashpadProgramAsking : public FlashpadProgram, public ::testing::WithParamInterface<AnswerCase> {};
+
+// Another X client destroys the window while Ctrl+Q's question waits for its
+// answer: the question stays, and once it is answered, either way, the
+// program ends as a close does.
+TEST_P(FlashpadProgramAsking, WindowDestroyedWhileExitAsksEndsOnceAnswered)
+{
+    auto program = StartFlashpad();
+    ASSERT_TRUE(program) << ProgramOutput();
+    ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 30000)) << "not waiting for the controller";
+    keyboard->Press("q", XKeyboard::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+
+    ASSERT_NO_FATAL_FAILURE(Close(Closing::WindowDestroyed));
+    EXPECT_EQ(program->WaitForExit(1s), -1) << "the program ended while it asked";
+    ASSERT_TRUE(keyboard->FocusWindow("Exit"));
+    keyboard->Press(GetParam().key);
+    EXPECT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
+    EXPECT_EQ(CriticalMessages(ProgramOutput(), true), "");
+}
+
+const AnswerCase kAnswers[] = {
+    {"Yes", "Return"},
+    {"No", "Escape"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, FlashpadProgramAsking, ::testing::ValuesIn(kAnswers), CaseName());
 
 }  // namespace
 

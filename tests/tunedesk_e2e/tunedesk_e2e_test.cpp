@@ -1,7 +1,8 @@
 // Runs of the real tunedesk program on an X display of its own, typed at as
 // a user would: it starts, connects to the simulated controller, reads
 // everything, writes the parameters back, and ends on Ctrl+Q answered Yes,
-// also while the write is still under way (after a box when that write fails).
+// also while the write is still under way (after a box when that write fails),
+// and ends as such an Exit does when another X client destroys its window.
 #include "child_process.h"
 #include "port_release_watch.h"
 #include "private_display.h"
@@ -9,8 +10,10 @@
 #include "sim_controller.h"
 #include "stopwatch.h"
 #include "temp_folder.h"
+#include "toolkit_criticals.h"
 #include "wait_bounds.h"
 #include "x_keyboard.h"
+#include "x_window_destroy.h"
 
 #include <gtest/gtest.h>
 
@@ -87,20 +90,22 @@ protected:
     // After an Exit during a write that fails: the box that tells it comes,
     // the program waits for its answer and then ends, and the controller
     // has stored no record.
-    void ExpectTheFailedWriteToldBeforeTheEnd()
+    void ExpectTheFailedWriteToldBeforeTheEnd(bool windowDestroyed = false)
     {
-        ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s)) << "no box";
+        ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s))
+            << "no box; exit status (-1: still running) " << tunedesk->WaitForExit(0ms);
         EXPECT_EQ(tunedesk->WaitForExit(500ms), -1) << "the program ended before the box was answered";
         keyboard->Press("Return");
-        ASSERT_EQ(tunedesk->WaitForExit(20s), 0);
+        ASSERT_EQ(tunedesk->WaitForExit(20s), 0) << ReadWholeFile(folder.File("err.txt"));
         EXPECT_EQ(sim.Snapshot().eepromWrites, 0);
-        ExpectNoCriticalMessage();
+        ExpectNoCriticalMessage(windowDestroyed);
     }
 
-    void ExpectNoCriticalMessage()
+    // `windowDestroyed`: the window was destroyed from outside (see
+    // CriticalMessages).
+    void ExpectNoCriticalMessage(bool windowDestroyed = false)
     {
-        const std::string errors = ReadWholeFile(folder.File("err.txt"));
-        EXPECT_EQ(errors.find("CRITICAL"), std::string::npos) << errors;
+        EXPECT_EQ(CriticalMessages(ReadWholeFile(folder.File("err.txt")), windowDestroyed), "");
     }
 
     TempWorkingFolder folder;
@@ -216,6 +221,29 @@ TEST_F(TunedeskProgram, ExitDuringAWriteThatFailsTellsItBeforeTheEnd)
 
     ASSERT_NO_FATAL_FAILURE(Exit());
     ASSERT_NO_FATAL_FAILURE(ExpectTheFailedWriteToldBeforeTheEnd());
+}
+
+// Another X client destroys the window (as `xdotool windowclose` does) while
+// the record goes to a controller that has fallen silent: the program ends as
+// an Exit there does, after the box that tells the write's failure.
+TEST_F(TunedeskProgram, WindowDestroyedDuringAWriteThatFailsEndsAsAnExit)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    sim.Update([](escsim::State& s) {
+        s.settings.writeAckDelayMs = 10;
+        s.settings.writeAcksBeforeSilence = 100;
+    });
+    const size_t received = sim.ReceivedBytes().size();
+    PressWrite();
+    // 'W', 100 acknowledged bytes and one that waits for its answer (about
+    // 2 s), while the window, its progress shown, draws nothing: one
+    // destroyed while it draws gets an X error for the drawing, which the
+    // toolkit makes fatal.
+    ASSERT_TRUE(sim.WaitReceived(received + 1 + 101, 30000)) << "Write was not reached";
+    std::this_thread::sleep_for(300ms);
+
+    ASSERT_TRUE(DestroyWindowTitled(display.Name(), "Velkor Tunedesk"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFailedWriteToldBeforeTheEnd(true));
 }
 
 // Exit answered Yes after the write to a controller that fell silent has
