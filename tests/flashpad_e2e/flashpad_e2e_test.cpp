@@ -107,13 +107,19 @@ protected:
 
     std::string BackupPath() const { return folder.File("4711#0000C0FFEE.vkp"); }
 
-    // Ctrl+Q answered Yes. The keyboard goes back to the main window first:
-    // the closed question box had it last.
-    void Exit()
+    // Ctrl+Q, and its question "Exit" up. The keyboard goes back to the main
+    // window first: a closed question box had it last.
+    void AskToExit()
     {
         ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
         keyboard->Press("q", XKeyboard::kControl);
         ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+    }
+
+    // Ctrl+Q answered Yes.
+    void Exit()
+    {
+        ASSERT_NO_FATAL_FAILURE(AskToExit());
         keyboard->Press("Return");
     }
 
@@ -252,9 +258,7 @@ TEST_F(FlashpadProgram, ExitBetweenTheFirmwareAndTheRestoreStillRestores)
     auto program = StartFlashpad();
     ASSERT_TRUE(program) << ProgramOutput();
     ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
-    ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
-    keyboard->Press("q", XKeyboard::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(AskToExit());
     ASSERT_EQ(sim->Firmware().Completed(), 0) << "the firmware went out before the question came";
 
     // Once the firmware is whole, the line talks for 1.5 s, so that the
@@ -347,8 +351,7 @@ TEST_P(FlashpadProgramAsking, WindowDestroyedWhileExitAsksEndsOnceAnswered)
     auto program = StartFlashpad();
     ASSERT_TRUE(program) << ProgramOutput();
     ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 30000)) << "not waiting for the controller";
-    keyboard->Press("q", XKeyboard::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(AskToExit());
 
     ASSERT_NO_FATAL_FAILURE(Close(Closing::WindowDestroyed));
     EXPECT_EQ(program->WaitForExit(1s), -1) << "the program ended while it asked";
@@ -489,9 +492,7 @@ TEST_F(FlashpadUpdateEnd, ACloseWhileTheRestoreWaitsTellsTheFactoryDefaults)
 
     // The question comes while the firmware goes out; Yes once the restore
     // has sent its command, while it waits for the answer.
-    ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
-    keyboard->Press("q", XKeyboard::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(AskToExit());
     ASSERT_EQ(sim->Firmware().Completed(), 0) << "the firmware went out before the question came";
     ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Completed() == 1; }, 60s)) << ProgramOutput();
     ASSERT_TRUE(sim->WaitHandled(escsim::kWriteEeprom, 1, 60000)) << ProgramOutput();

@@ -90,6 +90,20 @@ protected:
     // After an Exit during a write that fails: the box that tells it comes,
     // the program waits for its answer and then ends, and the controller
     // has stored no record.
+    // Connects, then presses Write to a controller that stores a byte in
+    // 10 ms and falls silent after 100 of them; `received` is what it had
+    // received before the write.
+    void WriteToAControllerThatFallsSilent(size_t& received)
+    {
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        sim.Update([](escsim::State& s) {
+            s.settings.writeAckDelayMs = 10;
+            s.settings.writeAcksBeforeSilence = 100;
+        });
+        received = sim.ReceivedBytes().size();
+        PressWrite();
+    }
+
     void ExpectTheFailedWriteToldBeforeTheEnd(bool windowDestroyed = false)
     {
         ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Parameter write failed"); }, 30s))
@@ -210,13 +224,8 @@ TEST_F(TunedeskProgram, ExitDuringTheWriteEndsRightAfterTheWholeRecord)
 // complete, and the program ends once it is answered.
 TEST_F(TunedeskProgram, ExitDuringAWriteThatFailsTellsItBeforeTheEnd)
 {
-    ASSERT_NO_FATAL_FAILURE(Connect());
-    sim.Update([](escsim::State& s) {
-        s.settings.writeAckDelayMs = 10;
-        s.settings.writeAcksBeforeSilence = 100;
-    });
-    const size_t received = sim.ReceivedBytes().size();
-    PressWrite();
+    size_t received = 0;
+    ASSERT_NO_FATAL_FAILURE(WriteToAControllerThatFallsSilent(received));
     ASSERT_TRUE(sim.WaitReceived(received + 1 + 20, 30000)) << "Write was not reached";  // 'W' and 20 bytes
 
     ASSERT_NO_FATAL_FAILURE(Exit());
@@ -228,13 +237,8 @@ TEST_F(TunedeskProgram, ExitDuringAWriteThatFailsTellsItBeforeTheEnd)
 // an Exit there does, after the box that tells the write's failure.
 TEST_F(TunedeskProgram, WindowDestroyedDuringAWriteThatFailsEndsAsAnExit)
 {
-    ASSERT_NO_FATAL_FAILURE(Connect());
-    sim.Update([](escsim::State& s) {
-        s.settings.writeAckDelayMs = 10;
-        s.settings.writeAcksBeforeSilence = 100;
-    });
-    const size_t received = sim.ReceivedBytes().size();
-    PressWrite();
+    size_t received = 0;
+    ASSERT_NO_FATAL_FAILURE(WriteToAControllerThatFallsSilent(received));
     // 'W', 100 acknowledged bytes and one that waits for its answer (about
     // 2 s), while the window, its progress shown, draws nothing: one
     // destroyed while it draws gets an X error for the drawing, which the
