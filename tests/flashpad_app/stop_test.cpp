@@ -482,7 +482,7 @@ protected:
         if (c.moment == UpdateMoment::DrainBeforeTheFirmware)
             drain = std::make_unique<DrainHold>([] { return true; });
         if (c.moment == UpdateMoment::AfterTheStart)
-            sim->Script(escsim::kFirmwareStart, escsim::Answer({'f'}, 3000));
+            sim->Script(escsim::kFirmwareStart, escsim::Silence());  // taken, not answered
         if (c.backup != Backup::None)
             boxes->Answer(c.backup == Backup::RestoreChosen ? wxID_YES : wxID_NO);
         Press(frame->m_buttonUpdate);

@@ -63,15 +63,18 @@ protected:
             drain = std::make_unique<DrainHold>([] { return true; });
             break;
         case Moment::AfterTheStart:
-            // The boot loader erases its memory before it is ready; an adapter
-            // pulled meanwhile, or a stop, leaves nothing of the firmware.
-            sim->Script(escsim::kFirmwareStart, escsim::Answer({'f'}, 1500));
+            // The boot loader has taken 'S' (and erased its memory) but is
+            // not ready yet, however long the test takes to act.
+            sim->Script(escsim::kFirmwareStart, escsim::Silence());
             break;
         case Moment::InTheImage:
-            sim->Firmware().ScriptRecord(1, c.end == End::Refusal    ? escsim::Answer({'e'})
-                                            : c.end == End::NoAnswer ? escsim::Silence()
-                                            : c.end == End::PulledAdapter ? escsim::Silence()
-                                                                          : escsim::Answer({'n'}, 1500));
+            if (c.end == End::Refusal || c.end == End::NoAnswer || c.end == End::PulledAdapter) {
+                sim->Firmware().ScriptRecord(1, c.end == End::Refusal ? escsim::Answer({'e'}) : escsim::Silence());
+            } else {
+                // Three seconds in the image, however long the test takes to act.
+                sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
+                sim->Firmware().ScriptRecord(2, escsim::Answer({'n'}, 1500));
+            }
             break;
         }
         if (c.restoreChosen)
