@@ -625,11 +625,8 @@ TEST_P(StopBeforeTheRestoreTest, RestoresTheParametersAllTheSame)
     frame->m_buttonUpdate->Enable();
     boxes->Answer(wxID_YES);  // restore
     Press(frame->m_buttonUpdate);
-    const auto held = [&] { return lastRecord ? lastRecord->Holding() : drain.Holding(); };
-    if (lastRecord)
-        ASSERT_TRUE(lastRecord->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
-    else
-        ASSERT_TRUE(drain.WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
+    LineHold& hold = lastRecord ? static_cast<LineHold&>(*lastRecord) : drain;
+    ASSERT_TRUE(hold.WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
     // The last record has arrived whole.
     ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Completed() == 1; }, std::chrono::milliseconds(kMustHappenWithinMs)));
     const size_t receivedBeforeTheRestore = sim->ReceivedBytes().size();
@@ -654,10 +651,8 @@ TEST_P(StopBeforeTheRestoreTest, RestoresTheParametersAllTheSame)
         break;
     }
     PumpFor(200ms);
-    EXPECT_TRUE(held()) << "the stop cut the wait";
-    drain.Release();
-    if (lastRecord)
-        lastRecord->Release();
+    EXPECT_TRUE(hold.Holding()) << "the stop cut the wait";
+    hold.Release();
 
     if (c.stop == StopWay::Close) {
         ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
