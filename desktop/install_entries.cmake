@@ -6,13 +6,7 @@
 # DESKTOP_BINDIR and DESKTOP_DATADIR (the last two relative to the prefix or
 # absolute).
 
-function(absolute_in_prefix out dir)
-  if(IS_ABSOLUTE "${dir}")
-    set(${out} "${dir}" PARENT_SCOPE)
-  else()
-    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/AbsoluteInPrefix.cmake")
 
 # The program's path as the first word of an Exec key: quoted, with the
 # characters the quoting reserves escaped, then backslashes escaped once more

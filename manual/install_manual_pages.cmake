@@ -6,13 +6,7 @@
 # MANUAL_PAGES, MANUAL_MANDIR and MANUAL_DOCDIR (the last two relative to the
 # prefix or absolute), MANUAL_GZIP.
 
-function(absolute_in_prefix out dir)
-  if(IS_ABSOLUTE "${dir}")
-    set(${out} "${dir}" PARENT_SCOPE)
-  else()
-    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/AbsoluteInPrefix.cmake")
 
 absolute_in_prefix(mandir "${MANUAL_MANDIR}")
 absolute_in_prefix(docdir "${MANUAL_DOCDIR}")
