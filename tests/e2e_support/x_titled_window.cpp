@@ -24,3 +24,18 @@ Window FindTitledWindow(Display* display, Window window, const std::string& titl
         XFree(children);
     return found;
 }
+
+bool ActOnWindowTitled(const std::string& display, const std::string& title,
+                       const std::function<void(Display*, Window)>& act)
+{
+    Display* connection = XOpenDisplay(display.c_str());
+    if (!connection)
+        return false;
+    const Window window = FindTitledWindow(connection, DefaultRootWindow(connection), title);
+    if (window) {
+        act(connection, window);
+        XSync(connection, False);
+    }
+    XCloseDisplay(connection);
+    return window != 0;
+}

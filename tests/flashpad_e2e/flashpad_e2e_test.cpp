@@ -1,7 +1,7 @@
 // The real flashpad program, started with an update file on its command line,
 // on an X display of its own against a simulated controller that runs in the
-// test process, and typed at as a user would (its window also destroyed from
-// outside).
+// test process, and typed at as a user would (its window also closed by its
+// close box and destroyed from outside).
 #include "case_name.h"
 #include "child_process.h"
 #include "port_release_watch.h"
@@ -17,11 +17,14 @@
 #include "wait_bounds.h"
 #include "x_clipboard.h"
 #include "x_keyboard.h"
+#include "x_window_close.h"
 #include "x_window_destroy.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,10 +35,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How the window ends while a job runs: Ctrl+Q answered Yes, or its X window
-// destroyed by another X client (as `xdotool windowclose` does), which asks
-// nothing and leaves the program only the news that the window is gone.
-enum class Closing { ExitAnsweredYes, WindowDestroyed };
+// How the window ends while a job runs: Ctrl+Q answered Yes, its close box
+// answered Yes, or its X window destroyed by another X client (as `xdotool
+// windowclose` does), which asks nothing and leaves the program only the news
+// that the window is gone.
+enum class Closing { ExitAnsweredYes, CloseBoxAnsweredYes, WindowDestroyed };
 
 class FlashpadProgram : public ::testing::Test {
 protected:
@@ -80,6 +84,12 @@ protected:
     // and starts Update answering Yes to the restore of the saved parameters.
     void UpdateWithTheRestore()
     {
+        ASSERT_NO_FATAL_FAILURE(ConnectWithTheBackup());
+        ASSERT_NO_FATAL_FAILURE(UpdateChoosingTheRestore());
+    }
+
+    void ConnectWithTheBackup()
+    {
         ASSERT_TRUE(sim->WaitForByte(escsim::kLogin, 1, 30000)) << "not waiting for the controller";
 
         // While it waits: tick "Save config(vkp)", two tabs from Connect (Update
@@ -94,6 +104,12 @@ protected:
         // offered Update, which lies two tabs back from the check box.
         ASSERT_TRUE(WaitUntil([&] { return access(BackupPath().c_str(), F_OK) == 0; }, 30s))
             << "no backup: box not ticked?";
+    }
+
+    // Presses Update, the keyboard still at the check box, and answers Yes to
+    // the restore of the saved parameters.
+    void UpdateChoosingTheRestore()
+    {
         std::this_thread::sleep_for(500ms);
         keyboard->Press("Tab", XKeyboard::kShift);
         keyboard->Press("Tab", XKeyboard::kShift);
@@ -106,6 +122,14 @@ protected:
     }
 
     std::string BackupPath() const { return folder.File("4711#0000C0FFEE.vkp"); }
+
+    // Slows the first records' answers, so that the keyboard acts while the
+    // firmware goes out.
+    void SlowTheFirstRecords()
+    {
+        for (int record = 0; record < 3; ++record)
+            sim->Firmware().ScriptRecord(record, escsim::Answer({'n'}, 1200));
+    }
 
     // Ctrl+Q, and its question "Exit" up. The keyboard goes back to the main
     // window first: a closed question box had it last.
@@ -123,14 +147,22 @@ protected:
         keyboard->Press("Return");
     }
 
-    // Ends the program's window as `closing` says, at a moment when the
-    // window has nothing new to show: a window destroyed while it draws gets
-    // an X error for the drawing, which the toolkit makes fatal. The window
-    // is given the time to draw what it shows first.
+    // Ends the program's window as `closing` says; the close box while the
+    // firmware goes out asks first. A window is destroyed at a moment when it
+    // has nothing new to show: a window destroyed while it draws gets an X
+    // error for the drawing, which the toolkit makes fatal. The window is
+    // given the time to draw what it shows first.
     void Close(Closing closing)
     {
         if (closing == Closing::ExitAnsweredYes) {
             ASSERT_NO_FATAL_FAILURE(Exit());
+            return;
+        }
+        if (closing == Closing::CloseBoxAnsweredYes) {
+            ASSERT_TRUE(ClickCloseBox(display.Name(), "FW-Updater"));
+            ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Close during the update"); }, 10s))
+                << "the close asked nothing";
+            keyboard->Press("y", XKeyboard::kAlt);  // No is the default
             return;
         }
         std::this_thread::sleep_for(300ms);
@@ -253,8 +285,7 @@ TEST_F(FlashpadProgram, ExitDuringTheRestoreEndsRightAfterTheWholeRecord)
 TEST_F(FlashpadProgram, ExitBetweenTheFirmwareAndTheRestoreStillRestores)
 {
     // Time for the question to come up while the firmware goes out.
-    for (int record = 0; record < 3; ++record)
-        sim->Firmware().ScriptRecord(record, escsim::Answer({'n'}, 1200));
+    SlowTheFirstRecords();
     auto program = StartFlashpad();
     ASSERT_TRUE(program) << ProgramOutput();
     ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
@@ -295,6 +326,7 @@ void PrintTo(const ClosingCase& c, std::ostream* os)
 
 const ClosingCase kClosings[] = {
     {"ExitAnsweredYes", Closing::ExitAnsweredYes},
+    {"CloseBoxAnsweredYes", Closing::CloseBoxAnsweredYes},
     {"WindowDestroyed", Closing::WindowDestroyed},
 };
 
@@ -311,12 +343,12 @@ protected:
 // program ends.
 TEST_P(FlashpadProgramClosing, DuringTheFirmwareWriteTellsItBeforeTheEnd)
 {
-    sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
+    SlowTheFirstRecords();
     auto program = StartFlashpad();
     ASSERT_TRUE(program) << ProgramOutput();
     ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
-    // The second record waits for its answer.
-    ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Records().size() >= 2; }, 60s)) << ProgramOutput();
+    // The first record waits for its answer.
+    ASSERT_TRUE(WaitUntil([&] { return !sim->Firmware().Records().empty(); }, 60s)) << ProgramOutput();
 
     ASSERT_NO_FATAL_FAILURE(Close(GetParam().closing));
     ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Firmware update incomplete"); }, 30s))
@@ -407,20 +439,37 @@ protected:
         return WaitUntil([&] { return !program.HasOpen(sim->PortPath()); }, 120s);
     }
 
-    // Slows the first records' answers, so that the keyboard acts while the
-    // firmware goes out.
-    void SlowTheFirstRecords()
+    // Until `done`, answering the box titled `box` with its default button
+    // whenever it is up: while it is, the window takes no keys.
+    bool UntilAnswering(const std::string& box, const std::function<bool()>& done)
     {
-        for (int record = 0; record < 3; ++record)
-            sim->Firmware().ScriptRecord(record, escsim::Answer({'n'}, 1200));
+        return WaitUntil(
+            [&] {
+                if (!keyboard->FocusWindow(box))
+                    return done();
+                keyboard->Press("Return");
+                WaitUntil([&] { return !keyboard->FocusWindow(box); }, 10s);
+                return false;
+            },
+            120s);
+    }
+
+    // The line that follows `before` in `text`; empty when there is none.
+    static std::string LineAfter(const std::string& text, const std::string& before)
+    {
+        const size_t at = text.find(before);
+        if (at == std::string::npos)
+            return "";
+        const size_t begin = at + before.size();
+        return text.substr(begin, text.find('\n', begin) - begin);
     }
 
     std::unique_ptr<XClipboard> clipboard;
 };
 
-// The adapter pulled while the firmware goes out: the log says what the
-// controller holds and where the parameters are, blames not the tool, and the
-// program goes on.
+// The adapter pulled while the firmware goes out: the log and the box say why
+// the update failed, what the controller holds and where the parameters are,
+// blame not the tool, and the program goes on.
 TEST_F(FlashpadUpdateEnd, APulledAdapterMidFirmwareIsTold)
 {
     SlowTheFirstRecords();
@@ -432,11 +481,19 @@ TEST_F(FlashpadUpdateEnd, APulledAdapterMidFirmwareIsTold)
 
     // The box comes after the log's lines.
     ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Error"); }, 30s)) << "no box";
+    const std::string box = BoxText("Error");
     keyboard->Press("Return");
     const std::string log = ProgressLog();
-    EXPECT_NE(log.find("Update failed!\nThe ESC now holds an incomplete firmware"), std::string::npos) << log;
+    const std::string why = LineAfter(log, "Update failed!\n");
+    const std::string wentAway = "The serial adapter or its line went away: ";
+    EXPECT_EQ(why.rfind(wentAway, 0), 0u) << log;
+    EXPECT_GT(why.size(), wentAway.size()) << "no reason: " << log;
+    EXPECT_NE(log.find("\nThe ESC now holds an incomplete firmware", log.find(wentAway)), std::string::npos) << log;
     EXPECT_NE(log.find("Your parameters are in the backup " + BackupPath() + "."), std::string::npos) << log;
     EXPECT_EQ(log.find("Tool to Old?"), std::string::npos) << log;
+    EXPECT_EQ(box.rfind("Connection Error!", 0), 0u) << box;
+    EXPECT_NE(box.find(why), std::string::npos) << box;
+    EXPECT_NE(box.find("The ESC now holds an incomplete firmware"), std::string::npos) << box;
     EXPECT_EQ(sim->Firmware().Completed(), 0);
 
     EXPECT_EQ(program->WaitForExit(0ms), -1) << "the program ended";
@@ -444,25 +501,83 @@ TEST_F(FlashpadUpdateEnd, APulledAdapterMidFirmwareIsTold)
     EXPECT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
 }
 
-// Quit answered No while the firmware goes out changes nothing: the update
-// ends whole, the parameters restored.
-TEST_F(FlashpadUpdateEnd, QuitAnsweredNoLeavesTheUpdateAlone)
+// The update file removed after it was chosen: Update says that it could not
+// be read, sends nothing of the firmware, and the program goes on.
+TEST_F(FlashpadUpdateEnd, AnUpdateFileGoneBeforeUpdateIsTold)
 {
+    auto program = StartFlashpad();
+    ASSERT_TRUE(program) << ProgramOutput();
+    ASSERT_NO_FATAL_FAILURE(ConnectWithTheBackup());
+    ASSERT_EQ(std::remove(updateFile.c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(UpdateChoosingTheRestore());
+
+    std::string log;
+    ASSERT_TRUE(UntilAnswering("Update failed", [&] {
+        log = ProgressLog();
+        return log.find("Update failed!") != std::string::npos;
+    })) << log;
+    const std::string why = LineAfter(log, "Update failed!\n");
+    EXPECT_EQ(why.rfind("The update file ", 0), 0u) << log;
+    EXPECT_NE(why.find(updateFile), std::string::npos) << log;
+    EXPECT_NE(why.find("could not be read"), std::string::npos) << log;
+    EXPECT_NE(log.find("Nothing of the new firmware was sent: the ESC keeps its firmware."), std::string::npos) << log;
+    EXPECT_EQ(sim->Firmware().Started(), 0);
+    EXPECT_TRUE(sim->Firmware().Records().empty());
+
+    // Ctrl+Q still ends the program, once a box that came after the log is answered.
+    ASSERT_TRUE(UntilAnswering("Update failed", [&] {
+        keyboard->FocusWindow("FW-Updater");
+        keyboard->Press("q", XKeyboard::kControl);
+        return WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 5s);
+    }));
+    keyboard->Press("Return");
+    EXPECT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
+}
+
+// How the question of a close while the firmware goes out is brought up,
+// and its No.
+enum class Asking { QuitButton, CloseBox };
+
+struct QuestionCase {
+    const char* name;
+    Asking asking;
+    const char* caption;
+    const char* noKey;
+    unsigned noModifiers;
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FlashpadUpdateEndAsking : public FlashpadUpdateEnd, public ::testing::WithParamInterface<QuestionCase> {};
+
+// A close asked for while the firmware goes out and answered No changes
+// nothing: the update ends whole, the parameters restored. Once it has
+// ended, the close box asks nothing.
+TEST_P(FlashpadUpdateEndAsking, NoMidFirmwareLeavesTheUpdateAlone)
+{
+    const QuestionCase& c = GetParam();
     SlowTheFirstRecords();
     auto program = StartFlashpad();
     ASSERT_TRUE(program) << ProgramOutput();
     ASSERT_NO_FATAL_FAILURE(UpdateWithTheRestore());
     ASSERT_TRUE(WaitUntil([&] { return !sim->Firmware().Records().empty(); }, 60s)) << ProgramOutput();
 
-    // Update, pressed last, is off while the update runs: Tab goes from the
-    // first control, Abort, to Quit.
-    ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
-    keyboard->Press("Tab");
-    keyboard->Press("Tab");
-    keyboard->Press("space");
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 10s)) << "Quit not reached";
+    if (c.asking == Asking::QuitButton) {
+        // Update, pressed last, is off while the update runs: Tab goes from
+        // the first control, Abort, to Quit.
+        ASSERT_TRUE(keyboard->FocusWindow("FW-Updater"));
+        keyboard->Press("Tab");
+        keyboard->Press("Tab");
+        keyboard->Press("space");
+    } else {
+        ASSERT_TRUE(ClickCloseBox(display.Name(), "FW-Updater"));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow(c.caption); }, 10s)) << "no question";
     ASSERT_EQ(sim->Firmware().Completed(), 0) << "the firmware went out before the question came";
-    keyboard->Press("n", XKeyboard::kAlt);
+    keyboard->Press(c.noKey, c.noModifiers);
 
     ASSERT_TRUE(WaitForTheJobsEnd(*program)) << ProgramOutput();
     EXPECT_EQ(sim->Firmware().Completed(), 1);
@@ -475,9 +590,16 @@ TEST_F(FlashpadUpdateEnd, QuitAnsweredNoLeavesTheUpdateAlone)
     EXPECT_TRUE(log.size() >= success.size() && log.compare(log.size() - success.size(), success.size(), success) == 0)
         << log;
 
-    ASSERT_NO_FATAL_FAILURE(Exit());
+    ASSERT_TRUE(ClickCloseBox(display.Name(), "FW-Updater"));
     EXPECT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
 }
+
+const QuestionCase kQuestions[] = {
+    {"QuitButton", Asking::QuitButton, "Exit", "n", XKeyboard::kAlt},
+    {"CloseBox", Asking::CloseBox, "Close during the update", "Return", XKeyboard::kNone},  // No is the default
+};
+
+INSTANTIATE_TEST_SUITE_P(Questions, FlashpadUpdateEndAsking, ::testing::ValuesIn(kQuestions), CaseName());
 
 // A close while the restore waits for the controller's answer to its write
 // command, which never comes: before the program ends, a box tells what the
