@@ -117,8 +117,11 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
     if (event.GetInt() != Connecting)
         NoteWorkerEndShown();
 
-    if (const WorkerJobOutcome* outcome = WorkerJobEvent::OutcomeOf(event))
+    const WorkerJobOutcome* outcome = WorkerJobEvent::OutcomeOf(event);
+    if (outcome)
         AdoptJobOutcome(*outcome);
+    // A failed update is told in one box, whatever result it ended with.
+    const bool updateFailureTold = outcome && !outcome->failureParagraphs.empty();
 
     switch (event.GetInt()) {
     case LoginOk:
@@ -201,7 +204,8 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
     case InitEeNak:
     case FwInfoFailed:
     case WriteMemoryRejected:
-        wxMessageBox("Connection Error!", "Error", wxOK | wxICON_INFORMATION, this);
+        if (!updateFailureTold)
+            wxMessageBox("Connection Error!", "Error", wxOK | wxICON_INFORMATION, this);
         break;
     case ComError:
         // A restore that failed after a whole firmware: the controller holds
@@ -210,10 +214,14 @@ void FW_MainFrame::OnThreadEndEvent(wxCommandEvent& event)
             ShowWrittenFirmwareVersion();
         break;
     default:
+        if (updateFailureTold)
+            break;
         wxMessageBox("no suitable Handler found! Thread Execution end!", "Thread completed!", wxOK | wxICON_INFORMATION,
                      this);
         break;
     }
+    if (updateFailureTold)
+        wxMessageBox(BoxText(outcome->failureParagraphs), outcome->failureCaption, wxOK | wxICON_ERROR, this);
 }
 
 void FW_MainFrame::DisableControlsButConnect()

@@ -8,6 +8,7 @@
 #include "ParamBackup.h"
 #include "resources.h"
 #include "TypeField.h"
+#include "UpdateNotices.h"
 
 #include <wx/msgdlg.h>
 
@@ -57,8 +58,15 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
     Connect(ThreadMsgEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnThreadMsgEvent));
     Connect(ShowWorkerStateEvent.GetId(), MyWorkerThreadEvent, wxCommandEventHandler(FW_MainFrame::OnShowWorkerStateEvent));
     // A parameter restore under way ends whole before the window goes.
-    Bind(wxEVT_CLOSE_WINDOW,
-         [this](wxCloseEvent&) { CloseAfterWorker(*this, {m_gaugeProgress, m_textCtrlProgress}); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        // Exit and Quit have asked already and close with force; so do the
+        // session's end and a window destroyed from outside, which cannot wait.
+        if (event.CanVeto() && !CloseMayStopTheImage()) {
+            event.Veto();
+            return;
+        }
+        CloseAfterWorker(*this, {m_gaugeProgress, m_textCtrlProgress});
+    });
     CloseWhenDestroyedFromOutside(*this);
 }
 
@@ -149,6 +157,21 @@ void FW_MainFrame::OnButtonExitClicked(wxCommandEvent&)
     // close stops the job itself.
     if (AskWithoutParent("Do you really want to Exit?", "Exit"))
         Close(true);
+}
+
+bool FW_MainFrame::CloseMayStopTheImage()
+{
+    if (CloseBegun() || !m_imageAtRisk)
+        return true;
+    // A second click on the close box while the question is up asks nothing
+    // more.
+    if (m_askingToClose)
+        return false;
+    m_askingToClose = true;
+    const FirmwareWriteInput& update = m_jobInput.write;
+    const bool close = AskToCloseDuringTheImage(update.hasBackup ? BackupPathText(update.bootHeader) : wxString());
+    m_askingToClose = false;
+    return close;
 }
 
 void FW_MainFrame::OnMenuConnection(wxCommandEvent&)

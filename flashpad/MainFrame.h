@@ -12,6 +12,7 @@
 #pragma once
 
 #include "code.h"
+#include "IncompleteFirmwares.h"
 #include "RThread.h"
 #include "Records.h"
 #include "WorkerEvents.h"
@@ -26,6 +27,8 @@
 // the rate the controller agreed to. Both threads: the window sets 9600, the
 // connect job the agreed rate; a job takes its copy when it starts.
 extern std::atomic<int> gBaud;
+
+struct FailedFirmwareWrite;
 
 // Command numbers the window stores in m_cmd for the worker; 0 = idle.
 constexpr int kCmdConnect = 1;
@@ -46,6 +49,9 @@ public:
 
     // Stores the percentage and posts it to the gauge; callable from either thread.
     void SetGaugeProcessValue(int percent);
+    // The worker's firmware write tells whether its image is at risk
+    // (m_imageAtRisk); callable from either thread.
+    void SetImageAtRisk(bool atRisk) { m_imageAtRisk = atRisk; }
 
     // Parameter backup of the connected controller (file named after its
     // serial number and hardware identifier). `previousCopyLost` receives the
@@ -84,6 +90,10 @@ protected:
     // Tells in a box without parent what an update whose end the window has
     // not shown left undone, if anything.
     void TellUnshownUpdateEnd(bool recordBytesSent);
+    // The close box's close, which may be refused: while the firmware
+    // write's image is at risk it asks first; false when the user keeps the
+    // window.
+    bool CloseMayStopTheImage();
     // "Actual Version" shows the firmware the controller now holds.
     void ShowWrittenFirmwareVersion();
 
@@ -124,6 +134,12 @@ protected:
     // job, by the worker when its firmware write has ended, read by the
     // window after the job's end.
     std::atomic<int> m_firmwareWrite{0};
+    // Both: set by the worker while the firmware write's image is at risk,
+    // from its start command's send until its last record goes out: a close
+    // then asks first.
+    std::atomic<bool> m_imageAtRisk{false};
+    // Both: the controllers left with an incomplete firmware.
+    IncompleteFirmwares m_incompleteFirmwares;
     // Window thread only, all of the following.
     bool m_connected = false;
     bool m_connectSequence = true;
@@ -137,7 +153,11 @@ protected:
     bool m_backupSaved = false;       // the latest connect backed up the parameters
 
 private:
-    void RunFirmwareWrite(class SerCommunication& link, const WorkerJobInput& input, int& result);
+    void RunFirmwareWrite(class SerCommunication& link, const WorkerJobInput& input, int& result,
+                          WorkerJobOutcome& outcome);
+    // The failure tail of a firmware write that did not end whole: the log,
+    // and what the window's box is to say.
+    void TellFailedFirmwareWrite(const FailedFirmwareWrite& failure, int result, WorkerJobOutcome& outcome);
     void DisableControlsButConnect();
     // A failed parameter read keeps the panel off, but for Connect, until
     // the next good connect.
@@ -147,4 +167,5 @@ private:
     // read by the worker of the job it was taken for.
     WorkerJobInput m_jobInput;
     std::vector<wxWindow*> m_disabledByReadFailure;  // window thread only
+    bool m_askingToClose = false;                    // window thread only
 };

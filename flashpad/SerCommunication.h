@@ -12,6 +12,7 @@ public:
     ~SerCommunication() override = default;
 
     void InformProgress_cb(int percent) override;
+    void InformImageAtRisk_cb(bool atRisk) override;
 
     FW_MainFrame* m_frame = nullptr;
 };

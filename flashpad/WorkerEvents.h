@@ -7,6 +7,7 @@
 #include "WorkerEvent.h"
 
 #include <string>
+#include <vector>
 
 // What one firmware write works with, fixed when the write starts: a file
 // chosen or a backup loaded while it runs changes nothing of it.
@@ -36,6 +37,11 @@ struct WorkerJobOutcome {
     FW_Header_tag fwHeader{};
     bool recordRead = false;
     EEConfig_tag record{};
+    // An update that failed, told in a box as well as in the log (whose few
+    // lines show little of it): its caption and paragraphs. No paragraphs
+    // when the log says all (a stop before anything was sent).
+    wxString failureCaption;
+    std::vector<wxString> failureParagraphs;
 };
 
 // How far the latest job's firmware write got: not begun (nothing of it

@@ -8,8 +8,10 @@
 #include "OpenFailureBox.h"
 #include "UpdateNotices.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -90,7 +92,7 @@ int FW_MainFrame::DoStateMachine()
             break;
         case kCmdWriteFirmware:
             link->m_command = kCmdWriteFirmware;
-            RunFirmwareWrite(*link, input, result);
+            RunFirmwareWrite(*link, input, result, *outcome);
             break;
         default:
             break;
@@ -105,12 +107,24 @@ int FW_MainFrame::DoStateMachine()
     return result;
 }
 
-void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput& job, int& result)
+void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput& job, int& result,
+                                    WorkerJobOutcome& outcome)
 {
     const FirmwareWriteInput& input = job.write;
+    const wxString backup = input.hasBackup ? BackupPathText(input.bootHeader) : wxString();
+    FailedFirmwareWrite failure;
+    failure.updateFile = job.updateFilePath;
+    failure.backup = backup;
+    failure.left = m_incompleteFirmwares.Holds(input.bootHeader) ? FirmwareLeft::IncompleteEarlier
+                                                                 : FirmwareLeft::Untouched;
+
     link.m_file = std::fopen(job.updateFilePath.c_str(), "rb");
-    if (!link.m_file)
+    if (!link.m_file) {
+        failure.why.kind = TransferFailure::FileUnreadable;
+        failure.why.reason = std::strerror(errno);
+        TellFailedFirmwareWrite(failure, result, outcome);
         return;
+    }
 
     PostMessage("Downloading File... please Wait!\n");
     SetGaugeProcessValue(0);
@@ -120,7 +134,6 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput
     // from there no stop keeps it from running to its end.
     WholeWrite restore(WholeWrite::kBeginLater);
     WholeWrite* const restoreDue = input.restoreParams ? &restore : nullptr;
-    bool toolTooOld = false;
     const FirmwareWritePlan plan = PlanFirmwareWrite(input.fileHeader, input.bootHeader);
     switch (plan.writeCase) {
     case FirmwareWriteCase::OldFileFormat:
@@ -129,48 +142,47 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput
     case FirmwareWriteCase::SmallRecords:
     case FirmwareWriteCase::LargeRecords:
         result = link.WriteMemory(kFirmwareTargetAddress, plan.maxSize, plan.skip, plan.recordSize, restoreDue);
-        toolTooOld = link.ImageRefused();
+        failure.refused = link.ImageRefused();
+        failure.why = link.LastFailure();
         break;
     case FirmwareWriteCase::BootLoaderTooNew:
         PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::ToolTooOld));
         PostMessage("This Update-Tool is too old for current ESC please use newer\n");
         result = ComError;
-        toolTooOld = true;
+        failure.bootLoaderTooNew = true;
         break;
     }
     const bool firmwareWhole = result == WriteMemoryOk;
     if (!firmwareWhole)
         restore.End();
+    if (link.ImageTransferBegun()) {
+        m_incompleteFirmwares.NoteWrite(input.bootHeader, firmwareWhole);
+        failure.left = FirmwareLeft::Incomplete;
+    }
     m_firmwareWrite = static_cast<int>(firmwareWhole              ? FirmwareWriteStage::Whole
                                        : link.ImageTransferBegun() ? FirmwareWriteStage::Begun
                                                                    : FirmwareWriteStage::None);
     SetGaugeProcessValue(100);
 
-    bool failed = !firmwareWhole;
-    bool restoreFailed = false;
-    if (firmwareWhole && restoreDue) {
+    if (!firmwareWhole) {
+        TellFailedFirmwareWrite(failure, result, outcome);
+    } else if (restoreDue) {
         PostMessage("Writing config...\n");
         EEConfig_tag params = input.params;
         if (link.WriteEeprom(&params, &restore) == WriteEepromOk) {
             PostMessage("Success!\n");
+            result = WriteMemoryOk;
+            PostMessage("Update was successful!");
         } else {
             PostMessage("Fail!\n");
             result = ComError;
-            failed = restoreFailed = true;
+            PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
+            // After a whole firmware the tool is not to blame, and the user
+            // must know that the backup holds the parameters.
+            PostMessage(FailedRestoreText(restore.SentData(), link.LastFailure(), backup));
+            outcome.failureCaption = wxT("Parameters not restored");
+            outcome.failureParagraphs = FailedRestoreParagraphs(restore.SentData(), link.LastFailure(), backup);
         }
-    }
-    if (failed) {
-        PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
-        const wxString backup = input.hasBackup ? BackupPathText(input.bootHeader) : wxString();
-        // After a whole firmware the tool is not to blame, and the user must
-        // know that the backup holds the parameters.
-        if (restoreFailed)
-            PostMessage(FailedRestoreText(restore.SentData(), backup));
-        else
-            PostMessage("Update failed!\n" +
-                        FailedFirmwareText(toolTooOld,
-                                           link.ImageTransferBegun() ? FirmwareLeft::Incomplete : FirmwareLeft::Untouched,
-                                           backup));
     } else {
         result = WriteMemoryOk;
         PostMessage("Update was successful!");
@@ -180,4 +192,19 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput
     SetGaugeProcessValue(100);
     std::fclose(link.m_file);
     link.m_file = nullptr;
+}
+
+void FW_MainFrame::TellFailedFirmwareWrite(const FailedFirmwareWrite& failure, int result, WorkerJobOutcome& outcome)
+{
+    PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
+    PostMessage("Update failed!\n" + FailedFirmwareText(failure));
+    // The user who stopped the update before anything went out reads all
+    // there is in the log.
+    if (failure.why.kind == TransferFailure::Stopped && failure.left != FirmwareLeft::Incomplete)
+        return;
+    // Where the result brings the "Connection Error!" box, the box says it all.
+    outcome.failureCaption = result == WriteMemoryRejected ? wxT("Error") : wxT("Update failed");
+    outcome.failureParagraphs = FailedFirmwareParagraphs(failure);
+    if (result == WriteMemoryRejected)
+        outcome.failureParagraphs.insert(outcome.failureParagraphs.begin(), wxT("Connection Error!"));
 }

@@ -219,6 +219,8 @@ int ComThread::ChangeBaudTarget()
 int ComThread::StopTransfer()
 {
     m_transferStopped = true;
+    m_failure = TransferFailure();
+    m_failure.kind = TransferFailure::Stopped;
     return ComError;
 }
 
@@ -256,6 +258,8 @@ int ComThread::ReadEeprom(EEConfig_tag* record)
 int ComThread::WriteEeprom(EEConfig_tag* record, WholeWrite* begunAhead)
 {
     m_announcedRecordSize = -1;
+    m_failure = TransferFailure();
+    ser_forget_line_failure();
     // From its command on, the write ends whole: a controller that has
     // taken 'W' reads whatever comes next as its record, so a write left
     // there would let the next job's login byte or command land in it.
@@ -266,8 +270,10 @@ int ComThread::WriteEeprom(EEConfig_tag* record, WholeWrite* begunAhead)
     WholeWrite& whole = begunAhead ? *begunAhead : own;
     if (!begunAhead)
         Drain();
-    if (!whole.Begin())
+    if (!whole.Begin()) {
+        m_failure.kind = TransferFailure::Stopped;
         return FailTransfer(WriteEepromFailed);
+    }
     if (begunAhead)
         Drain();
     const int result = SendWriteCommandAndRecord(*record, whole);
@@ -284,7 +290,14 @@ int ComThread::SendWriteCommandAndRecord(const EEConfig_tag& record, WholeWrite&
 
     SendByte('W');
     unsigned char answer = 0;
-    if (!ReadByte(answer) || answer != 'w') {
+    const bool came = ReadByte(answer);
+    if (!came || answer != 'w') {
+        if (came) {
+            m_failure.kind = TransferFailure::UnusedAnswer;
+            m_failure.answer = answer;
+        } else {
+            m_failure = LineTransferFailure();
+        }
         InformProgress_cb(0);
         return WriteEepromFailed;
     }
@@ -302,6 +315,12 @@ int ComThread::SendWriteCommandAndRecord(const EEConfig_tag& record, WholeWrite&
         LinkSay("EE-Prom-Datensatz zu groß fuer Bootlader: Bytes:%d, Es wird sicherheitshalber nichts "
                 "geschrieben!\n",
                 kRecordSize);
+        if (lowCame && highCame) {
+            m_failure.kind = TransferFailure::SizeRefused;
+            m_failure.answer = size;
+        } else {
+            m_failure = LineTransferFailure();
+        }
         return ComError;
     }
 
@@ -312,12 +331,17 @@ int ComThread::SendWriteCommandAndRecord(const EEConfig_tag& record, WholeWrite&
         SendByte(buffer[i]);
         ++sent;
         unsigned char ack = 0;
-        if (!ReadByte(ack))
+        if (!ReadByte(ack)) {
+            m_failure = LineTransferFailure();
             break;
+        }
         InformProgress_cb(100 * (i + 1) / size);
     }
     // A controller that stops acknowledging before it has the whole record
     // holds a partly written one: that is no successful write. A missing
     // acknowledgement of the very last byte still counts, every byte went out.
-    return sent == size ? WriteEepromOk : WriteEepromFailed;
+    if (sent != size)
+        return WriteEepromFailed;
+    m_failure = TransferFailure();
+    return WriteEepromOk;
 }

@@ -9,6 +9,7 @@
 
 #include "LinkVariant.h"
 #include "Records.h"
+#include "TransferFailure.h"
 #include "ser_posix.h"
 
 #include <atomic>
@@ -86,6 +87,10 @@ public:
     void ComPostMessage(int id, int kind, int value, const char* text) override;
     // Progress of the record transfers and the firmware write, 0 to 100.
     virtual void InformProgress_cb(int percent);
+    // A firmware write's image is at risk from the start command's send
+    // until its last record goes out: an end in between leaves the target
+    // without a whole firmware. Called with true there and false after.
+    virtual void InformImageAtRisk_cb(bool /*atRisk*/) {}
 
     int ComOpen();
     int ComClose();
@@ -117,6 +122,10 @@ public:
     // answered a record with its error byte: a refusal, not a silent or
     // broken line.
     bool ImageRefused() const { return m_imageRefused; }
+
+    // Why the latest WriteMemory or WriteEeprom did not end whole; its kind
+    // is None after one that did.
+    const TransferFailure& LastFailure() const { return m_failure; }
 
     // The record size the controller announced to the latest WriteEeprom
     // (what a refused write is told with); -1 when none came whole.
@@ -159,8 +168,15 @@ private:
     // ComError when the size is refused (nothing of the record sent). Tells
     // `whole` before the first record byte goes out.
     int SendWriteCommandAndRecord(const EEConfig_tag& record, WholeWrite& whole);
+    // WriteMemory's transfer, from its checks to the last record's answer.
+    int TransferImage(unsigned int addr, int maxSize, int skip, int recSize, WholeWrite* wholeFromLastRecord);
+    void SetImageAtRisk(bool atRisk);
+    // Notes why the transfer failed and gives `result`.
+    int FailWith(int result, const TransferFailure& failure);
 
     bool m_transferStopped;
+    bool m_imageAtRisk = false;
+    TransferFailure m_failure;
     int m_announcedRecordSize;
     bool m_imageTransferBegun = false;
     bool m_imageRefused = false;

@@ -5,7 +5,10 @@
 #include "Crc16.h"
 #include "JobStop.h"
 
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +36,21 @@ long FileLength(FILE* file)
     return length;
 }
 
+TransferFailure Failure(TransferFailure::Kind kind)
+{
+    TransferFailure failure;
+    failure.kind = kind;
+    return failure;
+}
+
+// The update file ended early or could not be read.
+TransferFailure FileFailure(FILE* file)
+{
+    TransferFailure failure = Failure(TransferFailure::FileUnreadable);
+    failure.reason = ferror(file) ? std::strerror(errno) : "it ends before its image does";
+    return failure;
+}
+
 void PutWord(unsigned char* at, unsigned value)
 {
     at[0] = static_cast<unsigned char>(value & 0xFF);
@@ -45,20 +63,47 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
 {
     m_imageTransferBegun = false;
     m_imageRefused = false;
+    m_failure = TransferFailure();
+    ser_forget_line_failure();
+    const int result = TransferImage(addr, maxSize, skip, recSize, wholeFromLastRecord);
+    SetImageAtRisk(false);
+    return result;
+}
+
+void ComThread::SetImageAtRisk(bool atRisk)
+{
+    if (atRisk == m_imageAtRisk)
+        return;
+    m_imageAtRisk = atRisk;
+    InformImageAtRisk_cb(atRisk);
+}
+
+int ComThread::FailWith(int result, const TransferFailure& failure)
+{
+    m_failure = failure;
+    return result;
+}
+
+int ComThread::TransferImage(unsigned int addr, int maxSize, int skip, int recSize, WholeWrite* wholeFromLastRecord)
+{
     if (skip < 0 || skip > kHeaderAreaSize || recSize < 1 || recSize > kRecordDataLimit) {
         LinkSay("Ungueltige Parameter: skip %d, recSize %d\n", skip, recSize);
         return ComError;
     }
 
-    if (FileLength(m_file) - skip > maxSize) {
-        LinkSay("Datei ist zu gross fuer das Target-Memory\n");
-        return ImageTooLarge;
-    }
     const long imageSize = FileLength(m_file) - skip;
+    if (imageSize > maxSize) {
+        LinkSay("Datei ist zu gross fuer das Target-Memory\n");
+        TransferFailure tooLarge;
+        tooLarge.kind = TransferFailure::TooLarge;
+        tooLarge.imageBytes = imageSize;
+        tooLarge.roomBytes = maxSize;
+        return FailWith(ImageTooLarge, tooLarge);
+    }
     // Without a byte to send there is no last record and no progress figure.
     if (imageSize <= 0) {
         LinkSay("Kein Image hinter dem Header, nichts zu schreiben\n");
-        return ComError;
+        return FailWith(ComError, Failure(TransferFailure::NoImage));
     }
 
     // The user's stop request ends the write's waits as well.
@@ -74,15 +119,26 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
     // the line, and the target keeps its firmware.
     m_imageTransferBegun = SendByte('S');
     if (!m_imageTransferBegun)
-        return StopRequested() ? StopTransfer() : ComError;
+        return StopRequested() ? StopTransfer() : FailWith(ComError, LineTransferFailure());
+    // From here until the last record goes out, an end leaves the target
+    // without a whole firmware.
+    SetImageAtRisk(true);
 
+    const auto readyWaitBegan = std::chrono::steady_clock::now();
     unsigned char answer = 0;
     for (int read = 1;; ++read) {
         bool came = ReadByte(answer);
         if (StopRequested())
             return StopTransfer();
-        if (read == kFirstRecordWaits || m_port == kSerPortClosed)
-            return ComError;
+        if (m_port == kSerPortClosed)
+            return FailWith(ComError, LineTransferFailure());
+        if (read == kFirstRecordWaits) {
+            TransferFailure notReady = Failure(TransferFailure::NoAnswer);
+            notReady.waitedMs = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                      std::chrono::steady_clock::now() - readyWaitBegan)
+                                                      .count());
+            return FailWith(ComError, notReady);
+        }
         if (came && answer == kReady)
             break;
     }
@@ -90,7 +146,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
     LinkSay("Writing Data...\n");
     unsigned char headerArea[kHeaderAreaSize];
     if (fread(headerArea, 1, skip, m_file) != static_cast<size_t>(skip))
-        return ComError;
+        return FailWith(ComError, FileFailure(m_file));
 
     unsigned char record[4 + kRecordDataLimit + 2];
     unsigned char* const data = record + 4;
@@ -104,7 +160,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         const int wanted = static_cast<int>(remaining < recSize ? remaining : recSize);
         const int n = static_cast<int>(fread(data, 1, wanted, m_file));
         if (n == 0)
-            return ComError;  // the file ended before the image did
+            return FailWith(ComError, FileFailure(m_file));  // the file ended before the image did
         bytesRead += n;
         const bool last = n >= remaining;
         const unsigned short crc = CalcCrc16f(data, n, 0);
@@ -116,6 +172,8 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         // ends the transfer here, short of the last record.
         if (last && wholeFromLastRecord && !wholeFromLastRecord->Begin())
             return StopTransfer();
+        if (last)
+            SetImageAtRisk(false);
         serdev->send(&m_port, record, 4 + n + 2);
 
         bool came = ReadByte(answer);
@@ -144,6 +202,14 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
         const bool understood = answer == kNext || answer == kRepeat || (answer == kDone && last);
         if (!understood) {
             m_imageRefused = came && answer == kError;
+            if (m_imageRefused) {
+                m_failure = Failure(TransferFailure::Refused);
+            } else if (came) {
+                m_failure = Failure(TransferFailure::UnusedAnswer);
+                m_failure.answer = answer;
+            } else {
+                m_failure = LineTransferFailure();
+            }
             LinkSay("nicht behebbarer Uebertragungsfehler -> Abbruch\n");
             // The updater tells a refusal apart; the configuration program
             // reports it as a link error after the closing note.
@@ -157,7 +223,7 @@ int ComThread::WriteMemory(unsigned int addr, int maxSize, int skip, int recSize
             LinkSay(" letzter Recrord nochmal, Uebertragungsfehler aufgetreten!\n");
             fseek(m_file, -n, SEEK_CUR);
             if (++resends > kResendsTolerated)
-                return ComError;
+                return FailWith(ComError, Failure(TransferFailure::TooManyResends));
         } else {
             remaining -= n;
             if (answer == kNext)

@@ -2,9 +2,10 @@
 
 #include <wx/msgdlg.h>
 
-bool AskWithoutParent(const wxString& question, const wxString& caption)
+bool AskWithoutParent(const wxString& question, const wxString& caption, AnswerByDefault byDefault)
 {
-    wxMessageDialog box(nullptr, question, caption, wxYES_NO | wxICON_QUESTION | wxDIALOG_NO_PARENT);
+    const long defaultButton = byDefault == AnswerByDefault::No ? wxNO_DEFAULT : 0;
+    wxMessageDialog box(nullptr, question, caption, wxYES_NO | defaultButton | wxICON_QUESTION | wxDIALOG_NO_PARENT);
     return box.ShowModal() == wxID_YES;
 }
 

@@ -5,7 +5,11 @@
 
 #include <wx/string.h>
 
-// A Yes/No question with the question icon; true on Yes.
-bool AskWithoutParent(const wxString& question, const wxString& caption);
+enum class AnswerByDefault { Yes, No };
+
+// A Yes/No question with the question icon; true on Yes. Return answers
+// `byDefault`.
+bool AskWithoutParent(const wxString& question, const wxString& caption,
+                      AnswerByDefault byDefault = AnswerByDefault::Yes);
 // An OK box with the given icon style.
 void NoticeWithoutParent(const wxString& message, const wxString& caption, long iconStyle);

@@ -188,10 +188,13 @@ TEST_F(FirmwareWriteTest, ImageBeyondTheSizeLimitIsNotSent)
 
     EXPECT_EQ(Count(escsim::kFirmwareStart), 0);
     EXPECT_EQ(frame->m_result.load(), ImageTooLarge);
-    // Not the tool's age: the image does not fit this controller.
-    EXPECT_EQ(Log(), "Downloading File... please Wait!\nUpdate failed!\n" + std::string(kUntouched));
+    // Not the tool's age: the image does not fit this controller, and the
+    // log says by how much.
+    const std::string why = "The firmware in the update file has 32769 bytes, but the ESC has room for 32768 bytes.";
+    EXPECT_EQ(Log(), "Downloading File... please Wait!\nUpdate failed!\n" + why + "\n" + kUntouched);
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].message, "no suitable Handler found! Thread Execution end!");
+    EXPECT_EQ(boxes->Shown()[0].caption, "Update failed");
+    EXPECT_TRUE(boxes->Shown()[0].message.StartsWith(why)) << boxes->Shown()[0].message;
 }
 
 TEST_F(FirmwareWriteTest, BootLoaderTooNewGetsNothing)
@@ -204,14 +207,19 @@ TEST_F(FirmwareWriteTest, BootLoaderTooNewGetsNothing)
     UpdateAndSettle();
 
     EXPECT_EQ(Count(escsim::kFirmwareStart), 0);
-    EXPECT_EQ(Log(), "This Update-Tool is too old for current ESC please use newer\nUpdate failed!\nTool to Old?\n" +
-                         std::string(kUntouched));
+    // Connecting again would meet the same boot loader: a newer program is the way.
+    const std::string advice = "To update it, use a newer version of flashpad: this one does not know the ESC's boot "
+                               "loader.";
+    EXPECT_EQ(Log(), "This Update-Tool is too old for current ESC please use newer\nUpdate failed!\nTool to Old?\n"
+                     "Nothing of the new firmware was sent: the ESC keeps its firmware.\n" +
+                         advice + "\n");
     EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
     const wxColour text = frame->m_textCtrlProgress->GetForegroundColour();
     EXPECT_EQ(text.GetRGB(), wxColour(0, 0, 0).GetRGB());
     EXPECT_FALSE(frame->m_buttonUpdate->IsEnabled());
     EXPECT_EQ(frame->m_result.load(), ComError);
-    EXPECT_TRUE(boxes->Shown().empty());
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_TRUE(boxes->Shown()[0].message.Contains(advice)) << boxes->Shown()[0].message;
 }
 
 // A write that fails keeps the parameters off the controller and says so.
@@ -250,7 +258,9 @@ TEST_P(WriteFailures, EndInTheFailureTail)
     std::vector<wxString> boxesAfterQuestion;
     for (size_t i = 1; i < boxes->Shown().size(); ++i)
         boxesAfterQuestion.push_back(boxes->Shown()[i].message);
-    EXPECT_EQ(boxesAfterQuestion, c.box ? std::vector<wxString>{c.box} : std::vector<wxString>{});
+    ASSERT_EQ(boxesAfterQuestion.size(), c.box ? 1u : 0u);
+    if (c.box)
+        EXPECT_TRUE(boxesAfterQuestion[0].StartsWith(c.box)) << boxesAfterQuestion[0];
     if (c.rejectSecondRecord) {
         // Nothing follows the rejected record.
         const auto records = sim->Firmware().Records();
@@ -271,13 +281,16 @@ TEST_P(WriteFailures, EndInTheFailureTail)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFailures,
     testing::Values(FailureCase{"FirmwareRejected", true, WriteMemoryRejected,
-                                "Downloading File... please Wait!\nUpdate failed!\nTool to Old?\n", "Connection Error!"}),
+                                "Downloading File... please Wait!\nUpdate failed!\nThe ESC refused a record of the "
+                                "firmware.\nTool to Old?\n",
+                                "Connection Error!\n\nThe ESC refused a record of the firmware.\n\nThe ESC now holds an "
+                                "incomplete firmware"}),
     CaseName());
 
 // A restore that fails after a whole firmware: the log says that the
 // firmware is on the controller, what the controller holds in place of the
 // parameters, which backup holds them and how to write it back, on the
-// failure colour; no box, also not at the close that follows.
+// failure colour, and in one box the same; none at the close that follows.
 struct FailedRestoreCase {
     const char* name;
     bool silentAfterRecordBytes;  // else 'W' goes unanswered
@@ -330,10 +343,13 @@ TEST_P(FailedRestore, TellsThatTheFirmwareIsWrittenAndTheBackupHoldsTheParameter
     EXPECT_EQ(frame->m_textCtrlActualVersion->GetValue(), "1.05000");
     EXPECT_TRUE(HasBackground(frame->m_textCtrlActualVersion, 0, 255, 0));
 
+    ASSERT_EQ(boxes->Shown().size(), 2u) << "the restore question, then the failure";
+    EXPECT_EQ(boxes->Shown()[1].caption, "Parameters not restored");
+    EXPECT_TRUE(boxes->Shown()[1].message.Contains(c.holds)) << boxes->Shown()[1].message;
     frame->Close();
     ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
     frame = nullptr;
-    EXPECT_EQ(boxes->Shown().size(), 1u) << "only the restore question";
+    EXPECT_EQ(boxes->Shown().size(), 2u) << "nothing more at the close";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,12 +370,16 @@ TEST_F(FirmwareWriteTest, FileGoneWhenTheWriteStarts)
     std::remove(path.c_str());
     UpdateAndSettle();
 
+    // Told as a failed update: which file, why, and that nothing was sent.
     EXPECT_EQ(frame->m_result.load(), 1);
+    const std::string why = "The update file " + path + " could not be read: No such file or directory.";
+    EXPECT_EQ(Log(), "Update failed!\n" + why + "\n" + kUntouched);
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].message, "no suitable Handler found! Thread Execution end!");
-    EXPECT_EQ(boxes->Shown()[0].caption, "Thread completed!");
-    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(boxes->Shown()[0].caption, "Update failed");
+    EXPECT_TRUE(boxes->Shown()[0].message.StartsWith(wxString::FromUTF8(why))) << boxes->Shown()[0].message;
+    EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
+    EXPECT_EQ(Count(escsim::kFirmwareStart), 0);
 }
 
 TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
@@ -378,9 +398,15 @@ TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
     EXPECT_EQ(frame->m_result.load(), ComError);
     EXPECT_EQ(sim->Firmware().Completed(), 0);
     // The click cleared what came before.
-    EXPECT_EQ(Log().rfind("Update failed!\nThe ESC now holds an incomplete firmware", 0), 0u) << Log();
+    EXPECT_EQ(Log().rfind("Update failed!\nYou stopped the update.\nThe ESC now holds an incomplete firmware", 0), 0u)
+        << Log();
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
-    EXPECT_TRUE(boxes->Shown().empty());
+    // The log shows a few lines of it: the box shows it whole.
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].caption, "Update failed");
+    EXPECT_TRUE(boxes->Shown()[0].message.StartsWith("You stopped the update.\n\nThe ESC now holds an incomplete "
+                                                     "firmware"))
+        << boxes->Shown()[0].message;
 }
 
 // What the running write sends was fixed when it started: File > Load and

@@ -431,7 +431,7 @@ TEST_F(RestoreTest, ClosingAfterTheWindowShowedAFailedRestoreIsPromptAndShowsNoB
     frame = nullptr;
     EXPECT_LT(SecondsSince(start), kToolkitPromptWithinSec);
     EXPECT_LT(probe.Longest(), 500ms);
-    EXPECT_EQ(boxes->Shown().size(), 1u) << "only the restore question";
+    EXPECT_EQ(boxes->Shown().size(), 2u) << "only the restore question and the window's box of the failure";
 }
 
 // ---- a close at each moment of an update ---------------------------------------------
@@ -539,7 +539,7 @@ TEST_P(ClosingDuringAnUpdateTest, TellsAnIncompleteFirmwareBeforeTheWindowGoes)
     EXPECT_EQ(box.caption, "Firmware update incomplete");
     EXPECT_FALSE(box.hasParent);
     EXPECT_TRUE(windowThereWithTheBox) << "the box came after the window had gone";
-    for (const char* part : {"did not complete", "incomplete firmware", "boot loader", "start the FW-Updater again",
+    for (const char* part : {"did not complete", "incomplete firmware", "boot loader", "start flashpad again",
                              "connect", "load the update file", "press Update"})
         EXPECT_TRUE(box.message.Contains(part)) << part << " in: " << box.message;
     EXPECT_EQ(box.message.Contains(wxString::FromUTF8(backup)), c.backup != Backup::None) << box.message;

@@ -26,6 +26,12 @@ enum class End { Abort, QuitAnsweredNo, PulledAdapter, NoAnswer, Refusal };
 const char* const kUntouched = "Nothing of the new firmware was sent: the ESC keeps its firmware.";
 const char* const kIncomplete =
     "The ESC now holds an incomplete firmware and starts only its boot loader, which takes a new update.";
+const char* const kStopped = "You stopped the update.";
+const char* const kLineGone = "The serial adapter or its line went away: ";
+const char* const kSilent = "The ESC stopped answering";
+const char* const kRefused = "The ESC refused a record of the firmware.";
+const char* const kConnectionError = "Connection Error!\n\n";
+const char* const kUpdateFailed = "";
 const char* const kWhatToDo =
     "To update it, connect with \"Save config(vkp)\" unticked, load the update file (File > Load) and press Update.";
 
@@ -37,7 +43,8 @@ struct UpdateEnd {
     int result;
     const char* holds;  // nullptr: the update succeeds
     bool toolTooOld;
-    const char* box;  // the box the result shows, or nullptr
+    const char* why;  // the sentence right after "Update failed!" (its start), or nullptr
+    const char* box;  // the start of the box the result shows, or nullptr
 };
 
 void PrintTo(const UpdateEnd& c, std::ostream* os)
@@ -131,7 +138,14 @@ TEST_P(UpdateEndTest, TellsWhatTheControllerHoldsAndWhatToDo)
         if (!(box.style & wxYES_NO))
             told.push_back(box.message);
     }
-    EXPECT_EQ(told, c.box ? std::vector<wxString>{c.box} : std::vector<wxString>{});
+    ASSERT_EQ(told.size(), c.box ? 1u : 0u) << (told.empty() ? wxString() : told[0]);
+    if (c.box) {
+        // The box says it whole: why, what the controller holds, what to do.
+        EXPECT_TRUE(told[0].StartsWith(c.box)) << told[0];
+        const size_t why = told[0].find(c.why);
+        EXPECT_NE(why, wxString::npos) << told[0];
+        EXPECT_GT(told[0].find(wxString(c.holds) + "\n\n" + kWhatToDo), why) << told[0];
+    }
     if (!c.holds) {
         EXPECT_NE(log.find("Update was successful!"), std::string::npos) << log;
         EXPECT_EQ(sim->Firmware().Completed(), 1);
@@ -142,8 +156,9 @@ TEST_P(UpdateEndTest, TellsWhatTheControllerHoldsAndWhatToDo)
     }
     EXPECT_EQ(sim->Firmware().Completed(), 0);
     EXPECT_TRUE(HasBackground(frame->m_textCtrlProgress, 255, 63, 0));
-    const std::string tail = std::string("Update failed!\n") + (c.toolTooOld ? "Tool to Old?\n" : "") + c.holds + "\n" +
-                             kWhatToDo + "\n";
+    const std::string why = std::string("Update failed!\n") + c.why;
+    EXPECT_NE(log.find(why), std::string::npos) << log;
+    const std::string tail = std::string(c.toolTooOld ? "Tool to Old?\n" : "") + c.holds + "\n" + kWhatToDo + "\n";
     EXPECT_NE(log.find(tail), std::string::npos) << log;
     if (!c.toolTooOld) {
         EXPECT_EQ(log.find("Tool to Old?"), std::string::npos) << log;
@@ -166,22 +181,23 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, UpdateEndTest,
     testing::Values(
         UpdateEnd{"BeforeTheStart_Abort", Moment::BeforeTheStart, End::Abort, true, ComError, kUntouched, false,
-                  nullptr},
+                  kStopped, nullptr},
         UpdateEnd{"BeforeTheStart_QuitAnsweredNo", Moment::BeforeTheStart, End::QuitAnsweredNo, true, WriteMemoryOk,
-                  nullptr, false, nullptr},
+                  nullptr, false, nullptr, nullptr},
         UpdateEnd{"AfterTheStart_Abort", Moment::AfterTheStart, End::Abort, false, ComError, kIncomplete, false,
-                  nullptr},
+                  kStopped, kUpdateFailed},
         UpdateEnd{"AfterTheStart_PulledAdapter", Moment::AfterTheStart, End::PulledAdapter, true, ComError,
-                  kIncomplete, false, nullptr},
-        UpdateEnd{"InTheImage_Abort", Moment::InTheImage, End::Abort, true, ComError, kIncomplete, false, nullptr},
+                  kIncomplete, false, kLineGone, kUpdateFailed},
+        UpdateEnd{"InTheImage_Abort", Moment::InTheImage, End::Abort, true, ComError, kIncomplete, false, kStopped,
+                  kUpdateFailed},
         UpdateEnd{"InTheImage_QuitAnsweredNo", Moment::InTheImage, End::QuitAnsweredNo, true, WriteMemoryOk, nullptr,
-                  false, nullptr},
+                  false, nullptr, nullptr},
         UpdateEnd{"InTheImage_PulledAdapter", Moment::InTheImage, End::PulledAdapter, false, WriteMemoryRejected,
-                  kIncomplete, false, "Connection Error!"},
+                  kIncomplete, false, kLineGone, kConnectionError},
         UpdateEnd{"InTheImage_NoAnswer", Moment::InTheImage, End::NoAnswer, true, WriteMemoryRejected, kIncomplete,
-                  false, "Connection Error!"},
+                  false, kSilent, kConnectionError},
         UpdateEnd{"InTheImage_Refusal", Moment::InTheImage, End::Refusal, true, WriteMemoryRejected, kIncomplete, true,
-                  "Connection Error!"}),
+                  kRefused, kConnectionError}),
     CaseName());
 
 }  // namespace

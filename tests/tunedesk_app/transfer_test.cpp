@@ -154,16 +154,16 @@ TEST_F(AppTest, WriteDuringAReconnectsRateChangeIsRefusedUntilTheConnectEnds)
     EXPECT_EQ(sent.CRC, kRecordMarker);
 }
 
-struct TransferFailure {
+struct FailedTransferCase {
     const char* name;
     uint8_t command;
     wxButton* TunedeskProbe::*button;
     const char* text;
 };
 
-void PrintTo(const TransferFailure& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailedTransferCase& c, std::ostream* os) { *os << c.name; }
 
-class TransferFailureTest : public AppTest, public ::testing::WithParamInterface<TransferFailure> {};
+class TransferFailureTest : public AppTest, public ::testing::WithParamInterface<FailedTransferCase> {};
 
 TEST_P(TransferFailureTest, ClosesPagesAndButtonsUntilTheNextConnect)
 {
@@ -193,9 +193,9 @@ TEST_P(TransferFailureTest, ClosesPagesAndButtonsUntilTheNextConnect)
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, TransferFailureTest,
-    ::testing::Values(TransferFailure{"Read", escsim::kReadEeprom, &TunedeskProbe::m_buttonRead,
+    ::testing::Values(FailedTransferCase{"Read", escsim::kReadEeprom, &TunedeskProbe::m_buttonRead,
                                       "Read Failed! Connect again!!\n"},
-                      TransferFailure{"Write", escsim::kWriteEeprom, &TunedeskProbe::m_buttonWrite,
+                      FailedTransferCase{"Write", escsim::kWriteEeprom, &TunedeskProbe::m_buttonWrite,
                                       "Write Failed! Connect again!!\n"}),
     CaseName());
 
