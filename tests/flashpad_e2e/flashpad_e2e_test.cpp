@@ -24,7 +24,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -439,19 +438,23 @@ protected:
         return WaitUntil([&] { return !program.HasOpen(sim->PortPath()); }, 120s);
     }
 
-    // Until `done`, answering the box titled `box` with its default button
-    // whenever it is up: while it is, the window takes no keys.
-    bool UntilAnswering(const std::string& box, const std::function<bool()>& done)
+    // Answers the box titled `box` with its default button and waits until
+    // it has gone: until then it takes the keys meant for the window.
+    bool AnswerBox(const std::string& box)
     {
-        return WaitUntil(
-            [&] {
-                if (!keyboard->FocusWindow(box))
-                    return done();
-                keyboard->Press("Return");
-                WaitUntil([&] { return !keyboard->FocusWindow(box); }, 10s);
-                return false;
-            },
-            120s);
+        keyboard->Press("Return");
+        return WaitUntil([&] { return !keyboard->FocusWindow(box); }, 10s);
+    }
+
+    // The box titled `caption` that tells a failed update, read and
+    // answered, and then the progress log. The box comes after the log's
+    // lines.
+    void ReadTheFailure(const std::string& caption, std::string& box, std::string& log)
+    {
+        ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow(caption); }, 60s)) << "no box " << caption;
+        box = BoxText(caption);
+        ASSERT_TRUE(AnswerBox(caption));
+        log = ProgressLog();
     }
 
     // The line that follows `before` in `text`; empty when there is none.
@@ -479,11 +482,8 @@ TEST_F(FlashpadUpdateEnd, APulledAdapterMidFirmwareIsTold)
     ASSERT_TRUE(WaitUntil([&] { return sim->Firmware().Records().size() >= 2; }, 60s)) << ProgramOutput();
     sim->Unplug();
 
-    // The box comes after the log's lines.
-    ASSERT_TRUE(WaitUntil([&] { return keyboard->FocusWindow("Error"); }, 30s)) << "no box";
-    const std::string box = BoxText("Error");
-    keyboard->Press("Return");
-    const std::string log = ProgressLog();
+    std::string box, log;
+    ASSERT_NO_FATAL_FAILURE(ReadTheFailure("Error", box, log));
     const std::string why = LineAfter(log, "Update failed!\n");
     const std::string wentAway = "The serial adapter or its line went away: ";
     EXPECT_EQ(why.rfind(wentAway, 0), 0u) << log;
@@ -511,26 +511,20 @@ TEST_F(FlashpadUpdateEnd, AnUpdateFileGoneBeforeUpdateIsTold)
     ASSERT_EQ(std::remove(updateFile.c_str()), 0);
     ASSERT_NO_FATAL_FAILURE(UpdateChoosingTheRestore());
 
-    std::string log;
-    ASSERT_TRUE(UntilAnswering("Update failed", [&] {
-        log = ProgressLog();
-        return log.find("Update failed!") != std::string::npos;
-    })) << log;
+    std::string box, log;
+    ASSERT_NO_FATAL_FAILURE(ReadTheFailure("Update failed", box, log));
     const std::string why = LineAfter(log, "Update failed!\n");
     EXPECT_EQ(why.rfind("The update file ", 0), 0u) << log;
     EXPECT_NE(why.find(updateFile), std::string::npos) << log;
     EXPECT_NE(why.find("could not be read"), std::string::npos) << log;
-    EXPECT_NE(log.find("Nothing of the new firmware was sent: the ESC keeps its firmware."), std::string::npos) << log;
+    const std::string keeps = "Nothing of the new firmware was sent: the ESC keeps its firmware.";
+    EXPECT_NE(log.find(keeps), std::string::npos) << log;
+    EXPECT_NE(box.find(why), std::string::npos) << box;
+    EXPECT_NE(box.find(keeps), std::string::npos) << box;
     EXPECT_EQ(sim->Firmware().Started(), 0);
     EXPECT_TRUE(sim->Firmware().Records().empty());
 
-    // Ctrl+Q still ends the program, once a box that came after the log is answered.
-    ASSERT_TRUE(UntilAnswering("Update failed", [&] {
-        keyboard->FocusWindow("FW-Updater");
-        keyboard->Press("q", XKeyboard::kControl);
-        return WaitUntil([&] { return keyboard->FocusWindow("Exit"); }, 5s);
-    }));
-    keyboard->Press("Return");
+    ASSERT_NO_FATAL_FAILURE(Exit());
     EXPECT_EQ(program->WaitForExit(20s), 0) << ProgramOutput();
 }
 
