@@ -62,7 +62,7 @@ grep -q -- '-dev\b' <<< "$depends" && fail "Depends names a build package: $depe
 echo "package $(basename "$package"): $(wc -l <<< "$contents") files; Depends: $depends"
 
 # Debian's own judgement: lintian finds no error and no warning (its info
-# tags may stay). It wants the copyright file, the changelog and a manual page
+# tags may stay, except those of hardening). It wants the copyright file, the changelog and a manual page
 # for each program; man-db finds the pages once installed.
 bash "$root/scripts/apt_install_missing.sh" lintian man-db
 for required in usr/share/doc/escdesk/copyright usr/share/doc/escdesk/changelog.gz \
@@ -75,6 +75,10 @@ else
   fail "lintian finds errors or warnings:"
 fi
 [ -n "$lintian_report" ] && sed 's/^/  /' <<< "$lintian_report"
+# Its info tags tell of a program built without one of Debian's hardening
+# flags (scripts/package.sh sets them).
+hardening=$(grep 'hardening-no-' <<< "$lintian_report") || true
+[ -z "$hardening" ] || fail "lintian finds programs built without Debian's hardening: $hardening"
 if [ "$failures" -gt 0 ]; then
   echo "package check: $failures failures; the package is not installed"
   exit 1
