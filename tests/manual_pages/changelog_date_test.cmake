@@ -28,6 +28,8 @@ escdesk (0.9.0) unstable; urgency=medium
   if(NOT status EQUAL 0)
     set(date "")
   endif()
+  # CMake breaks an error's lines where the path's length puts them.
+  string(REGEX REPLACE "[ \n]+" " " error "${error}")
   set(${out_date} "${date}" PARENT_SCOPE)
   set(${out_error} "${error}" PARENT_SCOPE)
 endfunction()
