@@ -3,6 +3,7 @@
 #include "ComThread.h"
 #include "ConfigDialogComm.h"
 #include "DestroyedFromOutside.h"
+#include "GrowsWithWindow.h"
 #include "HardwareTypeNames.h"
 #include "ParentlessBoxes.h"
 #include "ParamBackup.h"
@@ -68,6 +69,9 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
         CloseAfterWorker(*this, {m_gaugeProgress, m_textCtrlProgress});
     });
     CloseWhenDestroyedFromOutside(*this);
+    // A failed update's words run to several paragraphs: a user who
+    // enlarges the window reads more of them in the log.
+    GrowWithWindow(*this, *m_textCtrlProgress);
 }
 
 FW_MainFrame::~FW_MainFrame()

@@ -2,7 +2,13 @@
 # the program's own --help, so that the page's synopsis, options and the
 # paragraphs that --help prints are the same words.
 #
-#   cmake -DPROGRAM=... -DTEMPLATE=... -DOUTPUT=... -DVERSION=... -DDATE=... -P make_manual_page.cmake
+#   cmake -DPROGRAM=... -DTEMPLATE=... -DOUTPUT=... -DVERSION=... -DDATE=...
+#         [-DEMULATOR=...] [-DLEFT_OUT=...] -P make_manual_page.cmake
+#
+# EMULATOR, commands and arguments separated by '|', runs the program (a cross
+# build's CMAKE_CROSSCOMPILING_EMULATOR). With LEFT_OUT set, a program that
+# cannot be run leaves the page out: no OUTPUT, a warning, and the reason in
+# the file LEFT_OUT; without it, that ends the build.
 #
 # --help has this form: "Usage: NAME ARGUMENTS" on the first line, then
 # paragraphs (blank lines between them), the options, one a line as
@@ -19,11 +25,25 @@ foreach(input PROGRAM TEMPLATE OUTPUT VERSION DATE)
   endif()
 endforeach()
 
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 # A sanitizer build's leak check needs ptrace, which a build may not have.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${PROGRAM} --help
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${emulator} ${PROGRAM} --help
   OUTPUT_VARIABLE help ERROR_VARIABLE errors RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${PROGRAM} --help failed (${status}): ${errors}")
+string(JOIN " " command ${emulator} ${PROGRAM} --help)
+if(NOT status EQUAL 0 AND DEFINED LEFT_OUT)
+  get_filename_component(page "${OUTPUT}" NAME)
+  set(reason "${command} failed (${status}) ${errors}")
+  string(STRIP "${reason}" reason)
+  message(WARNING "The manual page ${page} is left out: it is made from the program's --help, "
+                  "and ${reason}")
+  file(REMOVE "${OUTPUT}")
+  file(WRITE "${LEFT_OUT}" "${reason}")
+  return()
+elseif(NOT status EQUAL 0)
+  message(FATAL_ERROR "${command} failed (${status}): ${errors}")
+endif()
+if(DEFINED LEFT_OUT)
+  file(REMOVE "${LEFT_OUT}")
 endif()
 
 # The help's lines as a list: characters that CMake's lists take for their

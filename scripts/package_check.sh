@@ -42,7 +42,7 @@ allowed_docs='^\./usr/share/(doc/escdesk/(copyright|changelog\.gz|README\.md\.gz
 allowed='^\./usr/(bin/(tunedesk|flashpad)|share/applications/(tunedesk|flashpad)\.desktop|share/icons/hicolor/[0-9]+x[0-9]+/apps/(tunedesk|flashpad)\.png|share/mime/packages/flashpad-vkf\.xml)$'
 # Each program's scalable icon and its data for the software centres.
 allowed_desktop_data='^\./usr/share/(icons/hicolor/scalable/apps/(tunedesk|flashpad)\.svg|metainfo/[a-z.]+\.(tunedesk|flashpad)\.metainfo\.xml)$'
-contents=$(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$')
+contents=$(dpkg-deb --fsys-tarfile "$package" | tar -t | { grep -v '/$' || true; })
 while read -r path; do
   [[ "$path" =~ $allowed || "$path" =~ $allowed_docs || "$path" =~ $allowed_desktop_data ]] ||
     fail "the package holds $path"
@@ -52,7 +52,7 @@ for required in usr/bin/tunedesk usr/bin/flashpad usr/share/applications/tunedes
   usr/share/icons/hicolor/48x48/apps/flashpad.png usr/share/mime/packages/flashpad-vkf.xml; do
   grep -qx "\./$required" <<< "$contents" || fail "the package lacks /$required"
 done
-control=$(dpkg-deb --ctrl-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./||' | sort | tr '\n' ' ')
+control=$(dpkg-deb --ctrl-tarfile "$package" | tar -t | { grep -v '/$' || true; } | sed 's|^\./||' | sort | tr '\n' ' ')
 [ "$control" = "control md5sums " ] || fail "the package's control part holds $control"
 depends=$(dpkg-deb -f "$package" Depends)
 grep -q 'libwxgtk3\.2' <<< "$depends" || fail "Depends names no toolkit runtime: $depends"
@@ -62,7 +62,7 @@ grep -q -- '-dev\b' <<< "$depends" && fail "Depends names a build package: $depe
 echo "package $(basename "$package"): $(wc -l <<< "$contents") files; Depends: $depends"
 
 # Debian's own judgement: lintian finds no error and no warning (its info
-# tags may stay). It wants the copyright file, the changelog and a manual page
+# tags may stay, except those of hardening). It wants the copyright file, the changelog and a manual page
 # for each program; man-db finds the pages once installed.
 bash "$root/scripts/apt_install_missing.sh" lintian man-db
 for required in usr/share/doc/escdesk/copyright usr/share/doc/escdesk/changelog.gz \
@@ -75,6 +75,10 @@ else
   fail "lintian finds errors or warnings:"
 fi
 [ -n "$lintian_report" ] && sed 's/^/  /' <<< "$lintian_report"
+# Its info tags tell of a program built without one of Debian's hardening
+# flags (scripts/package.sh sets them).
+hardening=$(grep 'hardening-no-' <<< "$lintian_report") || true
+[ -z "$hardening" ] || fail "lintian finds programs built without Debian's hardening: $hardening"
 if [ "$failures" -gt 0 ]; then
   echo "package check: $failures failures; the package is not installed"
   exit 1
@@ -93,8 +97,15 @@ remove_package() {
   state=$(package_state "$name")
   [ -z "$state" ] || [ "$state" = not-installed ] && return 0
   echo "removing $name (state: $state)"
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get purge -y -q "$name" >/dev/null 2>&1 ||
-    $sudo_cmd dpkg --purge --force-all "$name" >/dev/null 2>&1
+  local output
+  if ! output=$(DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get purge -y -q "$name" 2>&1); then
+    echo "package_check.sh: apt-get purge $name failed, trying dpkg --purge --force-all:" >&2
+    sed 's/^/  /' <<< "$output" >&2
+    if ! output=$($sudo_cmd dpkg --purge --force-all "$name" 2>&1); then
+      echo "package_check.sh: dpkg --purge --force-all $name failed too:" >&2
+      sed 's/^/  /' <<< "$output" >&2
+    fi
+  fi
   state=$(package_state "$name")
   if [ -n "$state" ] && [ "$state" != not-installed ]; then
     echo "package_check.sh: $name could not be removed (state: $state)" >&2
@@ -102,7 +113,8 @@ remove_package() {
   fi
 }
 trap remove_package EXIT
-DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q "$package" >/dev/null
+DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q "$package" >/dev/null ||
+  { echo "package_check.sh: apt-get install $package failed" >&2; exit 1; }
 files=$(dpkg -L "$name")
 echo "installed $name $(dpkg-query -W -f='${Version}' "$name")"
 
@@ -123,15 +135,21 @@ done
 # picture, and the software centres' data of each program validates.
 icon_files=()
 for program in "${programs[@]}"; do
-  icon=$(sed -n 's/^Icon=//p' "/usr/share/applications/$program.desktop" 2>/dev/null)
+  icon=$(sed -n 's/^Icon=//p' "/usr/share/applications/$program.desktop" 2>/dev/null) || true
+  if [ -z "$icon" ]; then
+    fail "$program.desktop names no icon (or is missing)"
+    continue
+  fi
   icon_file=/usr/share/icons/hicolor/scalable/apps/$icon.svg
   grep -qx "$icon_file" <<< "$files" || fail "$program.desktop names the icon '$icon', which the package has no scalable picture of"
   icon_files+=("$icon_file")
 done
-[ "${icon_files[0]}" != "${icon_files[1]}" ] && ! cmp -s "${icon_files[@]}" ||
-  fail "both entries show the same icon: ${icon_files[*]}"
-metainfo=$(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' <<< "$files")
-[ "$(grep -c . <<< "$metainfo")" -eq "${#programs[@]}" ] || fail "the package holds not one metainfo file per program: $metainfo"
+if [ "${#icon_files[@]}" -eq 2 ]; then
+  [ "${icon_files[0]}" != "${icon_files[1]}" ] && ! cmp -s "${icon_files[@]}" ||
+    fail "both entries show the same icon: ${icon_files[*]}"
+fi
+metainfo=$(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' <<< "$files") || true
+[ "$(grep -c . <<< "$metainfo")" -eq "${#programs[@]}" ] || fail "the package holds not one metainfo file per program: ${metainfo:-none}"
 while read -r file; do
   [ -n "$file" ] || continue
   report=$(appstreamcli validate --no-net "$file" 2>&1) || fail "$file does not validate: $report"
@@ -173,7 +191,8 @@ rm -rf "$work"
 
 # A plain remove, as the README tells the user: with no configuration files
 # of its own the package leaves nothing for a purge.
-DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get remove -y -q "$name" >/dev/null
+DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get remove -y -q "$name" >/dev/null ||
+  { echo "package_check.sh: apt-get remove $name failed" >&2; exit 1; }
 trap - EXIT
 dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q . && fail "$name is still known to dpkg after its removal"
 # Every file of the package is gone; a folder it had may stay only when

@@ -6,6 +6,7 @@ set -uo pipefail
 cmake_command=$1
 build_dir=$2
 read -r -a sizes <<< "${3//;/ }"
+largest=$(printf '%s\n' "${sizes[@]}" | sort -n | tail -n 1)
 version=$4
 
 if ! command -v desktop-file-validate >/dev/null; then
@@ -66,6 +67,15 @@ for program in tunedesk flashpad; do
     fail "$svg is not installed"
   else
     grep -q '<svg' "$svg" || fail "$svg is no SVG picture"
+    # A renderer that draws the picture at its own size and scales the result
+    # (ImageMagick's convert -resize) must not have to enlarge it for any size.
+    if rsvg-convert --output "$work/$program-own-size.png" "$svg" 2> "$work/rsvg.log"; then
+      own_size=$(png_size "$work/$program-own-size.png")
+      [ "$own_size" = "${largest}x${largest}" ] ||
+        fail "$svg is drawn at its own size as $own_size, not ${largest}x${largest}, the largest icon size"
+    else
+      fail "rsvg-convert cannot draw $svg: $(cat "$work/rsvg.log")"
+    fi
   fi
 
   exec_line=$(entry_value "$entry" Exec)

@@ -34,6 +34,31 @@ TEST_F(FlashpadAppTest, OpensIdleAndUnconnected)
     EXPECT_TRUE(frame->Idle());
 }
 
+// The log is a few lines high at the start; a user who enlarges the window
+// to read a long text gets the room for the log, in both directions, and
+// gives it back when making the window small again.
+TEST_F(FlashpadAppTest, TheLogTakesTheRoomTheWindowIsGiven)
+{
+    OpenWindow();
+    const wxSize windowAtStart = frame->GetSize();
+    const wxSize logAtStart = frame->m_textCtrlProgress->GetSize();
+    EXPECT_EQ(logAtStart, wxSize(180, 115));
+    const wxSize type = frame->m_textCtrlType->GetSize();
+
+    frame->SetSize(windowAtStart + wxSize(300, 200));
+    ASSERT_TRUE(PumpUntil([&] { return frame->m_textCtrlProgress->GetSize() != logAtStart; }));
+    const wxSize enlarged = frame->m_textCtrlProgress->GetSize();
+    EXPECT_GE(enlarged.x, logAtStart.x + 250) << enlarged.x;
+    EXPECT_GE(enlarged.y, logAtStart.y + 150) << enlarged.y;
+    EXPECT_EQ(frame->m_textCtrlType->GetSize(), type);
+    EXPECT_LT(frame->m_textCtrlProgress->GetRect().GetRight(), frame->m_textCtrlType->GetRect().GetLeft());
+    EXPECT_LT(frame->m_textCtrlProgress->GetScreenRect().GetBottom(), frame->m_textCtrlFileName->GetScreenRect().GetTop());
+
+    frame->SetSize(windowAtStart);
+    ASSERT_TRUE(PumpUntil([&] { return frame->m_textCtrlProgress->GetSize() == logAtStart; }))
+        << frame->m_textCtrlProgress->GetSize().x << "x" << frame->m_textCtrlProgress->GetSize().y;
+}
+
 TEST_F(FlashpadAppTest, ExitAndQuitAskFirst)
 {
     OpenWindow();

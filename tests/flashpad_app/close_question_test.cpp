@@ -1,0 +1,216 @@
+// The close box during an update: from the start command's send until the
+// last record goes out, a close that may be refused asks first, naming the
+// incomplete firmware and the backup; answered No, the update goes on to
+// its end. Before the start command, from the last record on, and for a
+// close that cannot be refused, nothing is asked. A controller that an
+// update left incomplete is told as such when a later update stops before
+// its start command.
+#include "case_name.h"
+#include "app_fixture.h"
+#include "drain_hold.h"
+#include "last_record_hold.h"
+
+#include "ComThread.h"
+#include "IncompleteFirmwares.h"
+#include "sim_firmware.h"
+
+#include <wx/toplevel.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+enum class Moment { BeforeTheStart, AfterTheStart, InTheImage, WithTheLastRecord };
+enum class Close { AnsweredNo, AnsweredYes, Forced };
+
+struct CloseCase {
+    const char* name;
+    Moment moment;
+    Close close;
+    bool asked;
+    bool updateEndsWhole;  // else the window goes with the update short of it
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const char* const kQuestionCaption = "Close during the update";
+
+class CloseQuestionTest : public FlashpadAppTest, public ::testing::WithParamInterface<CloseCase> {
+protected:
+    // Connects with the backup, starts the update with the restore and
+    // returns at the moment.
+    void StartUpdateAt(Moment moment)
+    {
+        StartController();
+        OpenWindow();
+        Tick(true);
+        ConnectAndSettle();
+        ASSERT_TRUE(frame->m_connected) << Log();
+        frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(6244)), false);
+        frame->m_buttonUpdate->Enable();
+        switch (moment) {
+        case Moment::BeforeTheStart:
+            drain = std::make_unique<DrainHold>([] { return true; });
+            break;
+        case Moment::AfterTheStart:
+            sim->Script(escsim::kFirmwareStart, escsim::Silence());  // taken, never answered
+            break;
+        case Moment::InTheImage:
+            // Three seconds in the image, however long the test takes to act.
+            sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
+            sim->Firmware().ScriptRecord(2, escsim::Answer({'n'}, 1500));
+            break;
+        case Moment::WithTheLastRecord:
+            lastRecord = std::make_unique<LastRecordHold>(LastRecordHold::At::BeforeTheAnswer);
+            break;
+        }
+        boxes->Answer(wxID_YES);  // the restore
+        Press(frame->m_buttonUpdate);
+        switch (moment) {
+        case Moment::BeforeTheStart:
+            ASSERT_TRUE(drain->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
+            break;
+        case Moment::AfterTheStart:
+            ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(escsim::kFirmwareStart, 1, 0); }));
+            break;
+        case Moment::InTheImage:
+            ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+            break;
+        case Moment::WithTheLastRecord:
+            ASSERT_TRUE(PumpUntil([&] { return lastRecord->Holding(); }));
+            break;
+        }
+    }
+
+    std::vector<ShownDialog> Questions() const
+    {
+        std::vector<ShownDialog> questions;
+        for (const ShownDialog& box : boxes->Shown()) {
+            if (box.caption == kQuestionCaption)
+                questions.push_back(box);
+        }
+        return questions;
+    }
+
+    std::unique_ptr<DrainHold> drain;
+    std::unique_ptr<LastRecordHold> lastRecord;
+};
+
+TEST_P(CloseQuestionTest, AsksOnlyWhileTheImageIsAtRisk)
+{
+    const CloseCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartUpdateAt(c.moment));
+    const std::string backup = (std::filesystem::current_path() / BackupName()).string();
+
+    if (c.close == Close::AnsweredNo)
+        boxes->Answer(wxID_NO);
+    frame->Close(c.close == Close::Forced);
+    if (drain)
+        drain->Release();
+    if (lastRecord)
+        lastRecord->Release();
+
+    const std::vector<ShownDialog> questions = Questions();
+    ASSERT_EQ(questions.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+        const ShownDialog& question = questions[0];
+        EXPECT_TRUE(question.style & wxYES_NO);
+        EXPECT_TRUE(question.style & wxNO_DEFAULT) << "a slip of the hand must not close";
+        EXPECT_FALSE(question.hasParent);
+        for (const std::string& part : {std::string("incomplete firmware"), "backup " + backup})
+            EXPECT_TRUE(question.message.Contains(wxString::FromUTF8(part))) << part << " in: " << question.message;
+    }
+
+    if (c.close == Close::AnsweredNo) {
+        // Nothing changed: the update goes on to its end, the window stays.
+        ASSERT_TRUE(Settle(300, 60000));
+        EXPECT_NE(Log().find("Update was successful!"), std::string::npos) << Log();
+        EXPECT_FALSE(frame->IsBeingDeleted());
+        EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
+    } else {
+        ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }, 60s));
+        frame = nullptr;
+    }
+    EXPECT_EQ(sim->Firmware().Completed(), c.updateEndsWhole ? 1 : 0);
+    EXPECT_EQ(sim->Snapshot().eepromWrites, c.updateEndsWhole ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, CloseQuestionTest,
+    testing::Values(CloseCase{"BeforeTheStart_CloseBox", Moment::BeforeTheStart, Close::AnsweredYes, false, false},
+                    CloseCase{"AfterTheStart_AnsweredYes", Moment::AfterTheStart, Close::AnsweredYes, true, false},
+                    CloseCase{"InTheImage_AnsweredNo", Moment::InTheImage, Close::AnsweredNo, true, true},
+                    CloseCase{"InTheImage_AnsweredYes", Moment::InTheImage, Close::AnsweredYes, true, false},
+                    CloseCase{"InTheImage_Forced", Moment::InTheImage, Close::Forced, false, false},
+                    CloseCase{"WithTheLastRecord_CloseBox", Moment::WithTheLastRecord, Close::AnsweredYes, false,
+                              true}),
+    CaseName());
+
+// An update stopped before its start command leaves the controller what it
+// held: after an earlier update of this run left it incomplete, that is the
+// incomplete firmware.
+TEST_F(FlashpadAppTest, AControllerLeftIncompleteIsToldSoByTheNextUpdate)
+{
+    StartConnected();
+    const std::string file = WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(6244));
+    // Each update as File > Load offers it again after the one before.
+    auto update = [&](bool abortBeforeTheStart, bool abortInTheImage) {
+        frame->SetFilePath(file, false);
+        frame->m_buttonUpdate->Enable();
+        std::unique_ptr<DrainHold> drain;
+        if (abortBeforeTheStart)
+            drain = std::make_unique<DrainHold>([] { return true; });
+        if (abortInTheImage)
+            sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
+        Press(frame->m_buttonUpdate);
+        if (drain)
+            ASSERT_TRUE(drain->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
+        if (abortInTheImage)
+            ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+        if (abortBeforeTheStart || abortInTheImage)
+            Press(frame->m_buttonConnect);  // reads "Abort"
+        if (drain)
+            drain->Release();
+        ASSERT_TRUE(Settle(300, 60000));
+    };
+    const std::string keeps = "the ESC keeps its firmware.";
+    const std::string stillIncomplete =
+        "Nothing of the new firmware was sent: the ESC still holds the incomplete firmware of an earlier update";
+
+    ASSERT_NO_FATAL_FAILURE(update(false, true));
+    ASSERT_NE(Log().find("The ESC now holds an incomplete firmware"), std::string::npos) << Log();
+    ASSERT_NO_FATAL_FAILURE(update(true, false));
+    EXPECT_NE(Log().find(stillIncomplete), std::string::npos) << Log();
+    EXPECT_EQ(Log().find(keeps), std::string::npos) << Log();
+}
+
+// Known by serial number and identifier, until a write to the same
+// controller ends whole.
+TEST(IncompleteFirmwaresTest, HeldUntilAWholeWriteToTheSameController)
+{
+    Boot_Header_tag left{};
+    left.SN = 4711;
+    left.ID = 0xC0FFEE;
+    Boot_Header_tag otherSerial = left;
+    otherSerial.SN = 4712;
+    Boot_Header_tag otherIdentifier = left;
+    otherIdentifier.ID = 0xC0FFEF;
+
+    IncompleteFirmwares incomplete;
+    incomplete.NoteWrite(left, false);
+    EXPECT_TRUE(incomplete.Holds(left));
+    EXPECT_FALSE(incomplete.Holds(otherSerial));
+    EXPECT_FALSE(incomplete.Holds(otherIdentifier));
+    incomplete.NoteWrite(otherSerial, true);
+    EXPECT_TRUE(incomplete.Holds(left));
+    incomplete.NoteWrite(left, true);
+    EXPECT_FALSE(incomplete.Holds(left));
+}
+
+}  // namespace
