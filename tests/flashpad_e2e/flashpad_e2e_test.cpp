@@ -486,7 +486,7 @@ TEST_F(FlashpadUpdateEnd, APulledAdapterMidFirmwareIsTold)
     ASSERT_NO_FATAL_FAILURE(ReadTheFailure("Error", box, log));
     const std::string why = LineAfter(log, "Update failed!\n");
     const std::string wentAway = "The serial adapter or its line went away: ";
-    EXPECT_EQ(why.rfind(wentAway, 0), 0u) << log;
+    EXPECT_EQ(why.rfind(wentAway, 0), 0u) << log << "\nThe program's output:\n" << ProgramOutput();
     EXPECT_GT(why.size(), wentAway.size()) << "no reason: " << log;
     EXPECT_NE(log.find("\nThe ESC now holds an incomplete firmware", log.find(wentAway)), std::string::npos) << log;
     EXPECT_NE(log.find("Your parameters are in the backup " + BackupPath() + "."), std::string::npos) << log;
