@@ -169,10 +169,12 @@ TEST_F(FlashpadAppTest, AControllerLeftIncompleteIsToldSoByTheNextUpdate)
         if (abortInTheImage)
             sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
         Press(frame->m_buttonUpdate);
-        if (drain)
+        if (drain) {
             ASSERT_TRUE(drain->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
-        if (abortInTheImage)
+        }
+        if (abortInTheImage) {
             ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
+        }
         if (abortBeforeTheStart || abortInTheImage)
             Press(frame->m_buttonConnect);  // reads "Abort"
         if (drain)
