@@ -8,7 +8,7 @@
 #include "case_name.h"
 #include "app_fixture.h"
 #include "drain_hold.h"
-#include "last_record_hold.h"
+#include "update_moment.h"
 
 #include "ComThread.h"
 #include "IncompleteFirmwares.h"
@@ -23,7 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Moment { BeforeTheStart, AfterTheStart, InTheImage, WithTheLastRecord };
 enum class Close { AnsweredNo, AnsweredYes, Forced };
 
 struct CloseCase {
@@ -54,38 +53,10 @@ protected:
         ASSERT_TRUE(frame->m_connected) << Log();
         frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(6244)), false);
         frame->m_buttonUpdate->Enable();
-        switch (moment) {
-        case Moment::BeforeTheStart:
-            drain = std::make_unique<DrainHold>([] { return true; });
-            break;
-        case Moment::AfterTheStart:
-            sim->Script(escsim::kFirmwareStart, escsim::Silence());  // taken, never answered
-            break;
-        case Moment::InTheImage:
-            // Three seconds in the image, however long the test takes to act.
-            sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
-            sim->Firmware().ScriptRecord(2, escsim::Answer({'n'}, 1500));
-            break;
-        case Moment::WithTheLastRecord:
-            lastRecord = std::make_unique<LastRecordHold>(LastRecordHold::At::BeforeTheAnswer);
-            break;
-        }
+        at = std::make_unique<UpdateMoment>(moment, *sim);
         boxes->Answer(wxID_YES);  // the restore
         Press(frame->m_buttonUpdate);
-        switch (moment) {
-        case Moment::BeforeTheStart:
-            ASSERT_TRUE(drain->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
-            break;
-        case Moment::AfterTheStart:
-            ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(escsim::kFirmwareStart, 1, 0); }));
-            break;
-        case Moment::InTheImage:
-            ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
-            break;
-        case Moment::WithTheLastRecord:
-            ASSERT_TRUE(PumpUntil([&] { return lastRecord->Holding(); }));
-            break;
-        }
+        ASSERT_TRUE(at->Reached());
     }
 
     std::vector<ShownDialog> Questions() const
@@ -98,8 +69,7 @@ protected:
         return questions;
     }
 
-    std::unique_ptr<DrainHold> drain;
-    std::unique_ptr<LastRecordHold> lastRecord;
+    std::unique_ptr<UpdateMoment> at;
 };
 
 TEST_P(CloseQuestionTest, AsksOnlyWhileTheImageIsAtRisk)
@@ -111,10 +81,7 @@ TEST_P(CloseQuestionTest, AsksOnlyWhileTheImageIsAtRisk)
     if (c.close == Close::AnsweredNo)
         boxes->Answer(wxID_NO);
     frame->Close(c.close == Close::Forced);
-    if (drain)
-        drain->Release();
-    if (lastRecord)
-        lastRecord->Release();
+    at->Release();
 
     const std::vector<ShownDialog> questions = Questions();
     ASSERT_EQ(questions.size(), c.asked ? 1u : 0u);

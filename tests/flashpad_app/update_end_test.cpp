@@ -6,7 +6,7 @@
 // answered No stops nothing.
 #include "case_name.h"
 #include "app_fixture.h"
-#include "drain_hold.h"
+#include "update_moment.h"
 
 #include "ComThread.h"
 #include "sim_firmware.h"
@@ -20,7 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Moment { BeforeTheStart, AfterTheStart, InTheImage };
 enum class End { Abort, QuitAnsweredNo, PulledAdapter, NoAnswer, Refusal };
 
 const char* const kUntouched = "Nothing of the new firmware was sent: the ESC keeps its firmware.";
@@ -65,39 +64,15 @@ protected:
         ASSERT_TRUE(frame->m_connected) << Log();
         frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(6244)), false);
         frame->m_buttonUpdate->Enable();
-        switch (c.moment) {
-        case Moment::BeforeTheStart:
-            drain = std::make_unique<DrainHold>([] { return true; });
-            break;
-        case Moment::AfterTheStart:
-            // The boot loader has taken 'S' (and erased its memory) but is
-            // not ready yet, however long the test takes to act.
-            sim->Script(escsim::kFirmwareStart, escsim::Silence());
-            break;
-        case Moment::InTheImage:
-            if (c.end == End::Refusal || c.end == End::NoAnswer || c.end == End::PulledAdapter) {
-                sim->Firmware().ScriptRecord(1, c.end == End::Refusal ? escsim::Answer({'e'}) : escsim::Silence());
-            } else {
-                // Three seconds in the image, however long the test takes to act.
-                sim->Firmware().ScriptRecord(1, escsim::Answer({'n'}, 1500));
-                sim->Firmware().ScriptRecord(2, escsim::Answer({'n'}, 1500));
-            }
-            break;
-        }
+        at = std::make_unique<UpdateMoment>(c.moment, *sim);
+        // In the image, the boot loader ends it at the second record itself.
+        const bool ownEnd = c.end == End::Refusal || c.end == End::NoAnswer || c.end == End::PulledAdapter;
+        if (c.moment == Moment::InTheImage && ownEnd)
+            sim->Firmware().ScriptRecord(1, c.end == End::Refusal ? escsim::Answer({'e'}) : escsim::Silence());
         if (c.restoreChosen)
             boxes->Answer(wxID_YES);
         Press(frame->m_buttonUpdate);
-        switch (c.moment) {
-        case Moment::BeforeTheStart:
-            ASSERT_TRUE(drain->WaitHeld(std::chrono::milliseconds(kMustHappenWithinMs)));
-            break;
-        case Moment::AfterTheStart:
-            ASSERT_TRUE(PumpUntil([&] { return sim->WaitForByte(escsim::kFirmwareStart, 1, 0); }));
-            break;
-        case Moment::InTheImage:
-            ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; }));
-            break;
-        }
+        ASSERT_TRUE(at->Reached());
     }
 
     void EndTheUpdate(End end)
@@ -117,11 +92,10 @@ protected:
         case End::Refusal:
             break;  // the boot loader does it
         }
-        if (drain)
-            drain->Release();
+        at->Release();
     }
 
-    std::unique_ptr<DrainHold> drain;
+    std::unique_ptr<UpdateMoment> at;
 };
 
 TEST_P(UpdateEndTest, TellsWhatTheControllerHoldsAndWhatToDo)
