@@ -172,16 +172,19 @@ void SetLineRate(int fd, long baud)
 }
 
 // `count` bytes join the output queue now: 10 bits a byte (start, 8 data,
-// stop) after what is queued already.
-void QueueOnLine(int fd, int count)
+// stop) after what is queued already. Gives when the line will have carried
+// them.
+Clock::time_point QueueOnLine(int fd, int count)
 {
+    const auto now = Clock::now();
     Lines& lines = OpenLines();
     std::lock_guard<std::mutex> lock(lines.mutex);
     auto line = lines.byDescriptor.find(fd);
     if (line == lines.byDescriptor.end() || line->second.baud <= 0)
-        return;
+        return now;
     const auto onTheWire = std::chrono::microseconds(count * 10'000'000LL / line->second.baud);
-    line->second.freeAt = std::max(Clock::now(), line->second.freeAt) + onTheWire;
+    line->second.freeAt = std::max(now, line->second.freeAt) + onTheWire;
+    return line->second.freeAt;
 }
 
 // The output queue was dropped: the line is free now.
@@ -331,9 +334,56 @@ void ser_forget_open_failure()
     tLastOpenFailure = SerOpenFailure();
 }
 
+namespace {
+
+thread_local SerLineFailure tLastLineFailure;
+
+long MillisecondsSince(Clock::time_point start)
+{
+    return static_cast<long>(std::chrono::duration_cast<milliseconds>(Clock::now() - start).count());
+}
+
+// The port or its line went away; gives the operation's result.
+int LineBroken(const std::string& reason)
+{
+    tLastLineFailure = SerLineFailure();
+    tLastLineFailure.kind = SerLineFailure::Broken;
+    tLastLineFailure.reason = reason;
+    return -1;
+}
+
+void LineSilent(long waitedMs)
+{
+    tLastLineFailure = SerLineFailure();
+    tLastLineFailure.kind = SerLineFailure::Silent;
+    tLastLineFailure.waitedMs = waitedMs;
+}
+
+// Use of a port that is not open: one closed after a failure keeps the
+// failure that closed it, which is what the user needs to hear.
+int PortNotOpen()
+{
+    if (tLastLineFailure.kind == SerLineFailure::Broken)
+        return -1;
+    return LineBroken("port not open");
+}
+
+}  // namespace
+
+const SerLineFailure& ser_last_line_failure()
+{
+    return tLastLineFailure;
+}
+
+void ser_forget_line_failure()
+{
+    tLastLineFailure = SerLineFailure();
+}
+
 int ser_open(const char* port, long baud, SerPort* record)
 {
     ser_forget_open_failure();
+    ser_forget_line_failure();
     *record = kSerPortClosed;
     // What a "comm.cfg" that names no port gives: nothing to open, not even
     // a file of that name in the working folder.
@@ -405,14 +455,18 @@ int ser_send(SerPort* record, const unsigned char* buf, int count)
 {
     if (*record == kSerPortClosed) {
         SayOpenSendError("%s: ser_send(): port not open\n", progname);
-        return -1;
+        return PortNotOpen();
     }
     if (count == 0)
         return 0;
     if (LineSendShouldStop())
         return -1;
     QueueOnLine(*record, count);
+    // Set once poll has reported an error of the port: the next write says
+    // which, and a write that still cannot go on then ends the send.
+    bool portReportedError = false;
     int sent = 0;
+    std::string why;
     while (sent < count) {
         ssize_t n = write(*record, buf + sent, count - sent);
         if (n > 0) {
@@ -421,22 +475,31 @@ int ser_send(SerPort* record, const unsigned char* buf, int count)
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && errno == EAGAIN) {
-            // Writes wait until done (no write time-out), unless the job is
-            // being stopped.
+        if (n < 0 && errno == EAGAIN && !portReportedError) {
             short revents = 0;
             int ready = WaitReady(*record, POLLOUT, Clock::time_point::max(), revents);
+            if (ready > 0) {
+                portReportedError = (revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
+                continue;
+            }
+            // Writes wait until done (no write time-out), unless the job is
+            // being stopped.
             if (ready == 0)
                 return -1;
-            if (ready > 0 && !(revents & (POLLERR | POLLHUP | POLLNVAL)))
-                continue;
+            why = strerror(errno);
+        } else if (n == 0) {
+            why = "the port accepted no bytes";
+        } else if (errno == EAGAIN) {
+            why = "device disconnected";  // a hung-up tty reports an error it does not name
+        } else {
+            why = strerror(errno);
         }
         if (n == 0)
             SayOpenSendError("%s: ser_send(): size/send mismatch\n", progname);
         else
-            SayOpenSendError("%s: ser_send(): write error: %s\n", progname, "sorry no info avail");
+            SayOpenSendError("%s: ser_send(): write error: %s\n", progname, why.c_str());
         ClosePort(record);
-        return -1;
+        return LineBroken(why);
     }
     return 0;
 }
@@ -445,7 +508,7 @@ int ser_recv(SerPort* record, unsigned char* buf, int count)
 {
     if (*record == kSerPortClosed) {
         SayReadError("%s: ser_read(): port not open\n", progname);
-        return -1;
+        return PortNotOpen();
     }
     // A read of n bytes ends when all have come, one time-out base after the
     // last byte, or n + 1 time-out bases after it began. It begins when what
@@ -467,18 +530,23 @@ int ser_recv(SerPort* record, unsigned char* buf, int count)
         case ReadOutcome::Broken:
             SayReadError("%s: ser_recv(): read error: %s\n", progname, why.c_str());
             ClosePort(record);
-            return -1;
+            return LineBroken(why);
         }
         break;
     }
-    return got > 0 ? 0 : -1;
+    if (got > 0)
+        return 0;
+    // A wait ended by a stop is no silence of the controller.
+    if (!LineWaitShouldEnd())
+        LineSilent(MillisecondsSince(start));
+    return -1;
 }
 
 int ser_drain(SerPort* record, int display)
 {
     if (*record == kSerPortClosed) {
         SayReadError("%s: ser_drain(): port not open\n", progname);
-        return -1;
+        return PortNotOpen();
     }
     if (display)
         fputs("drain>", stderr);
@@ -499,7 +567,7 @@ int ser_drain(SerPort* record, int display)
         if (outcome == ReadOutcome::Broken) {
             SayReadError("%s: ser_drain(): read error: %s\n", progname, why.c_str());
             ClosePort(record);
-            return -1;
+            return LineBroken(why);
         }
         break;
     }

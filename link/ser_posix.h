@@ -9,8 +9,8 @@
 // so does the placeholder of a "comm.cfg" that names no port (CommCfg.h),
 // for which it opens nothing. A port that breaks while in use (read or write
 // error) prints its message, closes the port and fails the operation like a
-// time-out (-1); so does use of a port that is not open. An unknown rate ends
-// the process (exit status 1).
+// time-out (-1); so does use of a port that is not open. Why the latest one failed is kept for the window
+// (ser_last_line_failure). An unknown rate ends the process (exit status 1).
 //
 // Closing: ser_close lets the line carry what is still queued (on a real
 // adapter close waits for it); a port closed after a failure drops it first.
@@ -80,3 +80,21 @@ int ser_send(SerPort* record, const unsigned char* buf, int count);
 int ser_recv(SerPort* record, unsigned char* buf, int count);
 int ser_drain(SerPort* record, int display);
 int ser_flush(SerPort* record);
+
+// Why the calling thread's latest failed receive, drain or send failed, for
+// a message that tells the user. Each ser_open and ser_forget_line_failure
+// empties it; a later failure replaces it, except that the use of a port
+// closed after a failure keeps the failure that closed it.
+struct SerLineFailure {
+    enum Kind {
+        None,    // nothing failed since it was emptied
+        Broken,  // the port or its line went away: `reason` holds the system's text ("device disconnected", strerror)
+        Silent,  // a receive got nothing: `waitedMs` holds how long it waited once the sent bytes had left the line
+        Stuck,   // a send's bytes were not taken: `waitedMs` holds how long the send waited
+    };
+    Kind kind = None;
+    std::string reason;
+    long waitedMs = 0;
+};
+const SerLineFailure& ser_last_line_failure();
+void ser_forget_line_failure();
