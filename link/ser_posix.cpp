@@ -48,6 +48,13 @@ constexpr int kStopCheckMs = 50;
 // line may never fall silent (a wrong device, a streaming firmware, noise).
 constexpr int kDrainSilenceMs = 500;
 constexpr int kDrainLimitMs = 2000;
+// A send gives up this long after its line would have carried the bytes
+// queued before it and its own: as long as a one-byte receive waits on a
+// silent line. A line that carries them takes them sooner, since the kernel
+// takes bytes ahead of the line; what is left for the margin is the
+// adapter's latency and a loaded machine. Past it, the adapter has stopped
+// taking bytes, and a write that must end whole would otherwise wait forever.
+constexpr int kSendMarginMs = 2 * serial_recv_timeout;
 
 void SayError(const char* format, va_list args)
 {
@@ -359,11 +366,19 @@ void LineSilent(long waitedMs)
     tLastLineFailure.waitedMs = waitedMs;
 }
 
+int LineStuck(long waitedMs)
+{
+    tLastLineFailure = SerLineFailure();
+    tLastLineFailure.kind = SerLineFailure::Stuck;
+    tLastLineFailure.waitedMs = waitedMs;
+    return -1;
+}
+
 // Use of a port that is not open: one closed after a failure keeps the
 // failure that closed it, which is what the user needs to hear.
 int PortNotOpen()
 {
-    if (tLastLineFailure.kind == SerLineFailure::Broken)
+    if (tLastLineFailure.kind == SerLineFailure::Broken || tLastLineFailure.kind == SerLineFailure::Stuck)
         return -1;
     return LineBroken("port not open");
 }
@@ -461,7 +476,8 @@ int ser_send(SerPort* record, const unsigned char* buf, int count)
         return 0;
     if (LineSendShouldStop())
         return -1;
-    QueueOnLine(*record, count);
+    const auto begun = Clock::now();
+    const auto deadline = QueueOnLine(*record, count) + milliseconds(kSendMarginMs);
     // Set once poll has reported an error of the port: the next write says
     // which, and a write that still cannot go on then ends the send.
     bool portReportedError = false;
@@ -477,15 +493,22 @@ int ser_send(SerPort* record, const unsigned char* buf, int count)
             continue;
         if (n < 0 && errno == EAGAIN && !portReportedError) {
             short revents = 0;
-            int ready = WaitReady(*record, POLLOUT, Clock::time_point::max(), revents);
+            int ready = WaitReady(*record, POLLOUT, deadline, revents);
             if (ready > 0) {
                 portReportedError = (revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
                 continue;
             }
-            // Writes wait until done (no write time-out), unless the job is
-            // being stopped.
-            if (ready == 0)
-                return -1;
+            if (ready == 0) {
+                // Ended by a stop of the job: what is queued is the link's
+                // to drop.
+                if (LineWaitShouldEnd())
+                    return -1;
+                const long waited = MillisecondsSince(begun);
+                SayOpenSendError("%s: ser_send(): write error: the port takes no more bytes (waited %ld ms)\n",
+                                 progname, waited);
+                ClosePort(record);
+                return LineStuck(waited);
+            }
             why = strerror(errno);
         } else if (n == 0) {
             why = "the port accepted no bytes";

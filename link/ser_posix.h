@@ -8,8 +8,9 @@
 // Results: a port that cannot be opened or set up gives -1 from ser_open, and
 // so does the placeholder of a "comm.cfg" that names no port (CommCfg.h),
 // for which it opens nothing. A port that breaks while in use (read or write
-// error) prints its message, closes the port and fails the operation like a
-// time-out (-1); so does use of a port that is not open. Why the latest one failed is kept for the window
+// error) or stops taking the bytes of a send prints its message, closes the
+// port and fails the operation like a time-out (-1); so does use of a port
+// that is not open. Why the latest one failed is kept for the window
 // (ser_last_line_failure). An unknown rate ends the process (exit status 1).
 //
 // Closing: ser_close lets the line carry what is still queued (on a real
@@ -22,10 +23,13 @@
 // will have carried what was sent (10 bits a byte at the port's current rate,
 // after what was queued before), not from the return of the write, which only
 // hands the bytes to the kernel. Each port keeps that moment from its open to
-// its close; ser_flush, which drops the queued output, resets it. Every wait
-// ends at once when the calling thread's job is being stopped, except inside
-// a write that must end whole (JobStop.h); such a job's sends send nothing
-// and fail.
+// its close; ser_flush, which drops the queued output, resets it. A send waits
+// for the kernel to take its bytes until two time-out bases after the moment
+// its line will have carried them and all queued before; past that the
+// adapter has stopped taking bytes, and the send fails. Every wait ends at
+// once when the calling thread's job is being stopped, and such a job's sends
+// send nothing and fail; inside a write that must end whole (JobStop.h)
+// neither holds, and only the bounds above end its waits.
 #pragma once
 
 #include <string>

@@ -1,5 +1,8 @@
 // Why the line failed, kept for the window to tell: the port or its line went
-// away, or the controller stayed silent.
+// away, the controller stayed silent, the adapter stopped taking bytes. And a
+// send whose bytes the adapter does not take: it ends at its bound, inside a
+// write that must end whole too, but not while a slow line is still taking
+// them.
 #include "case_name.h"
 #include "link_fixture.h"
 
@@ -235,9 +238,16 @@ TEST_P(LineFailureTest, IsKeptForTheWindow)
     ser_close(&port);
 }
 
+// A full buffer at 9600 baud holds the record's send 2.1 s for its time on
+// the line and 2 s more; at 115200 baud 0.2 s and 2 s.
 const double kRecordAt9600 = SecondsOnTheLine(kRecord, 9600);
+const long kStuckAt9600Ms = static_cast<long>(1000 * kRecordAt9600) + 2000;
+const long kStuckAt115200Ms = static_cast<long>(1000 * SecondsOnTheLine(kRecord, 115200)) + 2000;
 // How much later than its bound a wait may end on a loaded machine.
 constexpr long kLateMs = 4000;
+
+const std::string kStuckMessage =
+    SendMessage("ser_posix: ser_send(): write error: the port takes no more bytes (waited {waited} ms)\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, LineFailureTest,
@@ -261,6 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PulledBeforeASend", 9600, false, false, During::PullBefore, Use::Send, SerLineFailure::Broken,
                     "Input/output error", 0, 0, 0.0, 1.0,
                     SendMessage("ser_posix: ser_send(): write error: Input/output error\n")},
+        FailureCase{"AdapterTakesNoBytesAt9600", 9600, true, false, During::Nothing, Use::Send,
+                    SerLineFailure::Stuck, "", kStuckAt9600Ms - 50, kStuckAt9600Ms + kLateMs,
+                    (kStuckAt9600Ms - 50) / 1000.0, (kStuckAt9600Ms + kLateMs) / 1000.0, kStuckMessage},
+        FailureCase{"AdapterTakesNoBytesAt115200", 115200, true, false, During::Nothing, Use::Send,
+                    SerLineFailure::Stuck, "", kStuckAt115200Ms - 50, kStuckAt115200Ms + kLateMs,
+                    (kStuckAt115200Ms - 50) / 1000.0, (kStuckAt115200Ms + kLateMs) / 1000.0, kStuckMessage},
+        // No stop ends the wait of a write that must end whole: its bound does.
+        FailureCase{"AdapterTakesNoBytesInAStoppedWholeWrite", 9600, true, true, During::Stop, Use::Send,
+                    SerLineFailure::Stuck, "", kStuckAt9600Ms - 50, kStuckAt9600Ms + kLateMs, 2.0,
+                    (kStuckAt9600Ms + kLateMs) / 1000.0, kStuckMessage},
         FailureCase{"StoppedDuringAReceive", 9600, false, false, During::Stop, Use::Receive, SerLineFailure::None,
                     "", 0, 0, 0.0, 1.0, ""},
         FailureCase{"StoppedDuringASend", 9600, true, false, During::Stop, Use::Send, SerLineFailure::None, "", 0,
@@ -302,4 +322,21 @@ TEST(LineFailureRecordTest, LastFailureUntilEmptied)
     EXPECT_EQ(ser_last_line_failure().reason, "");
     ser_close(&port);
     testing::internal::GetCapturedStderr();
+}
+
+// A reader at the line's pace takes more than the kernel's buffer holds: the
+// send waits for it as long as the line needs and ends whole.
+TEST_F(SimLinkTest, SendLongerThanTheBufferToAPacedReaderEndsWhole)
+{
+    constexpr long kRate = 57600;
+    constexpr int kBytes = 40000;  // 6.9 s on the line; a pseudo-terminal holds some 15 kB of it
+    escsim::State state = PoweredOff();
+    state.settings.lineBaud = kRate;
+    Connect(state, kRate);
+    const std::vector<unsigned char> bytes(kBytes, 0x5A);
+    const auto start = Clock::now();
+    EXPECT_EQ(ser_send(&link->m_port, bytes.data(), kBytes), 0);
+    EXPECT_GT(SecondsSince(start), 2.5) << "the buffer took it all: nothing was waited for";
+    EXPECT_EQ(KindName(ser_last_line_failure().kind), "None");
+    EXPECT_NE(link->m_port, kSerPortClosed);
 }
