@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -215,12 +216,33 @@ Clock::time_point AnswerCanBegin(int fd)
     return line == lines.byDescriptor.end() ? now : std::max(now, line->second.freeAt);
 }
 
-// Closes an open port; what is still queued goes out first (the close
-// waits for the line to carry it).
+// Waits while the line carries what is still queued on `fd`, as long as a
+// send would wait for it, and drops what is left then, or at once when the
+// job is being stopped. close() itself would wait for it, and for an adapter
+// that has stopped taking bytes until the driver's closing wait ends (30 s
+// by default, never if so set).
+void LetTheLineCarryTheOutput(int fd)
+{
+    const auto deadline = AnswerCanBegin(fd) + milliseconds(kSendMarginMs);
+    for (;;) {
+        int queued = 0;
+        if (ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0)
+            return;
+        if (LineWaitShouldEnd() || Clock::now() >= deadline) {
+            tcflush(fd, TCOFLUSH);
+            return;
+        }
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+}
+
+// Closes an open port; what is still queued goes out first, as long as the
+// line takes it.
 void ReleasePort(SerPort* record)
 {
     if (*record == kSerPortClosed)
         return;
+    LetTheLineCarryTheOutput(*record);
     ForgetLine(*record);
     ioctl(*record, TIOCNXCL);  // leave the device openable when someone else holds it too
     close(*record);

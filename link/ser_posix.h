@@ -14,9 +14,10 @@
 // (ser_last_line_failure). An unknown rate ends the process (exit status 1).
 //
 // Closing: ser_close lets the line carry what is still queued (on a real
-// adapter close waits for it); a port closed after a failure drops it first.
-// ser_flush drops it on request, as the link does before closing after a
-// stop.
+// adapter close waits for it), as long as a send would wait for it; what is
+// left then is dropped, and so it is at once when the job is being stopped.
+// A port closed after a failure drops it first. ser_flush drops it on
+// request, as the link does before closing after a stop.
 //
 // Waits end at their time-outs, a drain after half a second of silence or two
 // seconds in all. A receive's time-outs count from the moment the port's line
