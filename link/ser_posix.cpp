@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -48,6 +49,13 @@ constexpr int kStopCheckMs = 50;
 // line may never fall silent (a wrong device, a streaming firmware, noise).
 constexpr int kDrainSilenceMs = 500;
 constexpr int kDrainLimitMs = 2000;
+// A send gives up this long after its line would have carried the bytes
+// queued before it and its own: as long as a one-byte receive waits on a
+// silent line. A line that carries them takes them sooner, since the kernel
+// takes bytes ahead of the line; what is left for the margin is the
+// adapter's latency and a loaded machine. Past it, the adapter has stopped
+// taking bytes, and a write that must end whole would otherwise wait forever.
+constexpr int kSendMarginMs = 2 * serial_recv_timeout;
 
 void SayError(const char* format, va_list args)
 {
@@ -172,16 +180,19 @@ void SetLineRate(int fd, long baud)
 }
 
 // `count` bytes join the output queue now: 10 bits a byte (start, 8 data,
-// stop) after what is queued already.
-void QueueOnLine(int fd, int count)
+// stop) after what is queued already. Gives when the line will have carried
+// them.
+Clock::time_point QueueOnLine(int fd, int count)
 {
+    const auto now = Clock::now();
     Lines& lines = OpenLines();
     std::lock_guard<std::mutex> lock(lines.mutex);
     auto line = lines.byDescriptor.find(fd);
     if (line == lines.byDescriptor.end() || line->second.baud <= 0)
-        return;
+        return now;
     const auto onTheWire = std::chrono::microseconds(count * 10'000'000LL / line->second.baud);
-    line->second.freeAt = std::max(Clock::now(), line->second.freeAt) + onTheWire;
+    line->second.freeAt = std::max(now, line->second.freeAt) + onTheWire;
+    return line->second.freeAt;
 }
 
 // The output queue was dropped: the line is free now.
@@ -205,12 +216,33 @@ Clock::time_point AnswerCanBegin(int fd)
     return line == lines.byDescriptor.end() ? now : std::max(now, line->second.freeAt);
 }
 
-// Closes an open port; what is still queued goes out first (the close
-// waits for the line to carry it).
+// Waits while the line carries what is still queued on `fd`, as long as a
+// send would wait for it, and drops what is left then, or at once when the
+// job is being stopped. close() itself would wait for it, and for an adapter
+// that has stopped taking bytes until the driver's closing wait ends (30 s
+// by default, never if so set).
+void LetTheLineCarryTheOutput(int fd)
+{
+    const auto deadline = AnswerCanBegin(fd) + milliseconds(kSendMarginMs);
+    for (;;) {
+        int queued = 0;
+        if (ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0)
+            return;
+        if (LineWaitShouldEnd() || Clock::now() >= deadline) {
+            tcflush(fd, TCOFLUSH);
+            return;
+        }
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+}
+
+// Closes an open port; what is still queued goes out first, as long as the
+// line takes it.
 void ReleasePort(SerPort* record)
 {
     if (*record == kSerPortClosed)
         return;
+    LetTheLineCarryTheOutput(*record);
     ForgetLine(*record);
     ioctl(*record, TIOCNXCL);  // leave the device openable when someone else holds it too
     close(*record);
@@ -331,9 +363,64 @@ void ser_forget_open_failure()
     tLastOpenFailure = SerOpenFailure();
 }
 
+namespace {
+
+thread_local SerLineFailure tLastLineFailure;
+
+long MillisecondsSince(Clock::time_point start)
+{
+    return static_cast<long>(std::chrono::duration_cast<milliseconds>(Clock::now() - start).count());
+}
+
+// The port or its line went away; gives the operation's result.
+int LineBroken(const std::string& reason)
+{
+    tLastLineFailure = SerLineFailure();
+    tLastLineFailure.kind = SerLineFailure::Broken;
+    tLastLineFailure.reason = reason;
+    return -1;
+}
+
+void LineSilent(long waitedMs)
+{
+    tLastLineFailure = SerLineFailure();
+    tLastLineFailure.kind = SerLineFailure::Silent;
+    tLastLineFailure.waitedMs = waitedMs;
+}
+
+int LineStuck(long waitedMs)
+{
+    tLastLineFailure = SerLineFailure();
+    tLastLineFailure.kind = SerLineFailure::Stuck;
+    tLastLineFailure.waitedMs = waitedMs;
+    return -1;
+}
+
+// Use of a port that is not open: one closed after a failure keeps the
+// failure that closed it, which is what the user needs to hear.
+int PortNotOpen()
+{
+    if (tLastLineFailure.kind == SerLineFailure::Broken || tLastLineFailure.kind == SerLineFailure::Stuck)
+        return -1;
+    return LineBroken("port not open");
+}
+
+}  // namespace
+
+const SerLineFailure& ser_last_line_failure()
+{
+    return tLastLineFailure;
+}
+
+void ser_forget_line_failure()
+{
+    tLastLineFailure = SerLineFailure();
+}
+
 int ser_open(const char* port, long baud, SerPort* record)
 {
     ser_forget_open_failure();
+    ser_forget_line_failure();
     *record = kSerPortClosed;
     // What a "comm.cfg" that names no port gives: nothing to open, not even
     // a file of that name in the working folder.
@@ -405,14 +492,19 @@ int ser_send(SerPort* record, const unsigned char* buf, int count)
 {
     if (*record == kSerPortClosed) {
         SayOpenSendError("%s: ser_send(): port not open\n", progname);
-        return -1;
+        return PortNotOpen();
     }
     if (count == 0)
         return 0;
     if (LineSendShouldStop())
         return -1;
-    QueueOnLine(*record, count);
+    const auto begun = Clock::now();
+    const auto deadline = QueueOnLine(*record, count) + milliseconds(kSendMarginMs);
+    // Set once poll has reported an error of the port: the next write says
+    // which, and a write that still cannot go on then ends the send.
+    bool portReportedError = false;
     int sent = 0;
+    std::string why;
     while (sent < count) {
         ssize_t n = write(*record, buf + sent, count - sent);
         if (n > 0) {
@@ -421,22 +513,38 @@ int ser_send(SerPort* record, const unsigned char* buf, int count)
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && errno == EAGAIN) {
-            // Writes wait until done (no write time-out), unless the job is
-            // being stopped.
+        if (n < 0 && errno == EAGAIN && !portReportedError) {
             short revents = 0;
-            int ready = WaitReady(*record, POLLOUT, Clock::time_point::max(), revents);
-            if (ready == 0)
-                return -1;
-            if (ready > 0 && !(revents & (POLLERR | POLLHUP | POLLNVAL)))
+            int ready = WaitReady(*record, POLLOUT, deadline, revents);
+            if (ready > 0) {
+                portReportedError = (revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
                 continue;
+            }
+            if (ready == 0) {
+                // Ended by a stop of the job: what is queued is the link's
+                // to drop.
+                if (LineWaitShouldEnd())
+                    return -1;
+                const long waited = MillisecondsSince(begun);
+                SayOpenSendError("%s: ser_send(): write error: the port takes no more bytes (waited %ld ms)\n",
+                                 progname, waited);
+                ClosePort(record);
+                return LineStuck(waited);
+            }
+            why = strerror(errno);
+        } else if (n == 0) {
+            why = "the port accepted no bytes";
+        } else if (errno == EAGAIN) {
+            why = "device disconnected";  // a hung-up tty reports an error it does not name
+        } else {
+            why = strerror(errno);
         }
         if (n == 0)
             SayOpenSendError("%s: ser_send(): size/send mismatch\n", progname);
         else
-            SayOpenSendError("%s: ser_send(): write error: %s\n", progname, "sorry no info avail");
+            SayOpenSendError("%s: ser_send(): write error: %s\n", progname, why.c_str());
         ClosePort(record);
-        return -1;
+        return LineBroken(why);
     }
     return 0;
 }
@@ -445,7 +553,7 @@ int ser_recv(SerPort* record, unsigned char* buf, int count)
 {
     if (*record == kSerPortClosed) {
         SayReadError("%s: ser_read(): port not open\n", progname);
-        return -1;
+        return PortNotOpen();
     }
     // A read of n bytes ends when all have come, one time-out base after the
     // last byte, or n + 1 time-out bases after it began. It begins when what
@@ -467,18 +575,23 @@ int ser_recv(SerPort* record, unsigned char* buf, int count)
         case ReadOutcome::Broken:
             SayReadError("%s: ser_recv(): read error: %s\n", progname, why.c_str());
             ClosePort(record);
-            return -1;
+            return LineBroken(why);
         }
         break;
     }
-    return got > 0 ? 0 : -1;
+    if (got > 0)
+        return 0;
+    // A wait ended by a stop is no silence of the controller.
+    if (!LineWaitShouldEnd())
+        LineSilent(MillisecondsSince(start));
+    return -1;
 }
 
 int ser_drain(SerPort* record, int display)
 {
     if (*record == kSerPortClosed) {
         SayReadError("%s: ser_drain(): port not open\n", progname);
-        return -1;
+        return PortNotOpen();
     }
     if (display)
         fputs("drain>", stderr);
@@ -499,7 +612,7 @@ int ser_drain(SerPort* record, int display)
         if (outcome == ReadOutcome::Broken) {
             SayReadError("%s: ser_drain(): read error: %s\n", progname, why.c_str());
             ClosePort(record);
-            return -1;
+            return LineBroken(why);
         }
         break;
     }

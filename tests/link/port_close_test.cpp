@@ -1,9 +1,12 @@
 // What closing a port does with the output still queued for the line: a
 // serial adapter's close waits until the line has carried it (seconds for a
 // firmware record at a low rate), so after a failure or a stop it is dropped
-// first; after a job that ended normally it goes out.
+// first; after a job that ended normally it goes out, unless the adapter has
+// stopped taking it.
 #include "case_name.h"
 #include "link_fixture.h"
+#include "output_queue_spy.h"
+#include "stopwatch.h"
 #include "tcflush_spy.h"
 
 #include "JobStop.h"
@@ -138,3 +141,54 @@ INSTANTIATE_TEST_SUITE_P(Ends, JobEndCloseTest,
                                          JobEndCase{"NormalWithAStopRequestLeftOver",
                                                     JobEnd::NormalWithAStopRequestLeftOver, false}),
                          CaseName());
+
+// ---- output the line still carries at the close ---------------------------------
+
+struct QueuedOutputCase {
+    const char* name;
+    std::chrono::milliseconds carriedAfter;  // from the close on
+    bool stopped;                            // the job is being stopped
+    bool dropped;
+    double closesFromS, closesToS;
+};
+
+void PrintTo(const QueuedOutputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class QueuedOutputCloseTest : public SimLinkTest, public ::testing::WithParamInterface<QueuedOutputCase> {};
+
+TEST_P(QueuedOutputCloseTest, WaitsAsLongAsASendWould)
+{
+    const QueuedOutputCase& c = GetParam();
+    Connect(PoweredOff());
+    const int fd = link->m_port;
+    const unsigned char record[2054] = {};  // 2.1 s on the line at 9600 baud
+    ASSERT_EQ(ser_send(&link->m_port, record, sizeof record), 0);
+    JobStop stop;
+    JobStopScope job(stop);
+    if (c.stopped)
+        stop.Request();
+    ForgetFlushCalls();
+    HoldOutput(fd, sizeof record, c.carriedAfter);
+    const auto start = std::chrono::steady_clock::now();
+    ser_close(&link->m_port);
+    const double took = SecondsSince(start);
+    ReleaseOutput();
+    EXPECT_EQ(link->m_port, kSerPortClosed);
+    EXPECT_EQ(OutputDropped(), c.dropped);
+    if (c.dropped) {
+        EXPECT_TRUE(OutputDroppedBeforeTheClose(fd));
+    }
+    EXPECT_GE(took, c.closesFromS);
+    EXPECT_LE(took, c.closesToS);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, QueuedOutputCloseTest,
+    testing::Values(QueuedOutputCase{"LineCarriesIt", std::chrono::milliseconds(500), false, false, 0.45, 2.0},
+                    // The record's 2.1 s on the line, and 2 s as a send would wait.
+                    QueuedOutputCase{"AdapterTakesNoBytes", kNeverCarried, false, true, 4.0, 8.0},
+                    QueuedOutputCase{"AdapterTakesNoBytesInAStoppedJob", kNeverCarried, true, true, 0.0, 0.5}),
+    CaseName());
