@@ -630,17 +630,3 @@ int ser_flush(SerPort* record)
     }
     return 0;
 }
-
-namespace {
-thread_local SerLineFailure tLastLineFailure;
-}
-
-const SerLineFailure& ser_last_line_failure()
-{
-    return tLastLineFailure;
-}
-
-void ser_forget_line_failure()
-{
-    tLastLineFailure = SerLineFailure();
-}

@@ -79,23 +79,6 @@ struct SerOpenFailure {
 const SerOpenFailure& ser_last_open_failure();
 // Empties it (before an open through a substituted table, which never fills it).
 void ser_forget_open_failure();
-// Why the calling thread's latest failed receive, drain or send failed, for
-// a message that tells the user. Each ser_open and ser_forget_line_failure
-// empties it; a later failure replaces it, except that the use of a port
-// closed after a failure keeps the failure that closed it.
-struct SerLineFailure {
-    enum Kind {
-        None,    // nothing failed since it was emptied
-        Broken,  // the port or its line went away: `reason` holds the system's text
-        Silent,  // a receive got nothing: `waitedMs` holds how long it waited once the sent bytes had left the line
-        Stuck,   // a send's bytes were not taken: `waitedMs` holds how long the send waited
-    };
-    Kind kind = None;
-    std::string reason;
-    long waitedMs = 0;
-};
-const SerLineFailure& ser_last_line_failure();
-void ser_forget_line_failure();
 int ser_setspeed(SerPort* record, long baud);
 void ser_close(SerPort* record);
 int ser_send(SerPort* record, const unsigned char* buf, int count);
