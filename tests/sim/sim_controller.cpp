@@ -612,7 +612,10 @@ void SimController::InstallStandardHandlers()
         FW_Header_tag fw = line.Snapshot().fw;
         line.Send(&fw, sizeof fw);
     };
-    m_handlers[kInitEe] = [](Line& line, uint8_t) { line.Send(line.Snapshot().settings.initEeAnswer); };
+    m_handlers[kInitEe] = [](Line& line, uint8_t) {
+        const State s = line.Snapshot();
+        line.Send(s.hasFirmware ? s.settings.initEeAnswer : kNoFirmwareAnswer);
+    };
     m_handlers[kReadEeprom] = [](Line& line, uint8_t) {
         EEConfig_tag record = line.Snapshot().eeprom;
         line.Send('r');
@@ -646,6 +649,8 @@ void SimController::InstallStandardHandlers()
     m_handlers[kFirmwareStart] = [loader = m_firmware.get()](Line& line, uint8_t) { loader->Serve(line); };
     m_handlers[kStartFirmware] = [](Line& line, uint8_t) {
         line.Update([](State& s) {
+            if (!s.hasFirmware)
+                return;  // the boot loader has nothing to start and stays
             s.firmwareStarted = true;
             s.loggedIn = false;
         });
