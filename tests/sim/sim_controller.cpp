@@ -328,6 +328,12 @@ void SimController::PowerOn()
     m_powerOnAt = Clock::now();
 }
 
+bool SimController::WaitPowered(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_receivedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_state.powered; });
+}
+
 void SimController::PowerOff()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -519,8 +525,10 @@ void SimController::Run()
                 hello = m_state.settings.hello;
             }
         }
-        if (sendHello)
+        if (sendHello) {
             WriteAll(&hello, 1);
+            m_receivedChanged.notify_all();
+        }
         Talk();
         uint8_t byte = 0;
         if (ReadByte(byte, kPollSliceMs)) {

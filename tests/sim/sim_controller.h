@@ -179,6 +179,8 @@ public:
     FirmwareLoader& Firmware() { return *m_firmware; }
 
     void PowerOn();   // sends the hello byte
+    // Waits until the power is on.
+    bool WaitPowered(int timeoutMs) const;
     void PowerOff();  // ignores everything until the next PowerOn
     // Pulls the cable: the port breaks for the program that has it open.
     void Unplug();

@@ -8,13 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -55,8 +53,7 @@ protected:
         portName = sim->PortPath();
         link = std::make_unique<Link>(portName.data());
         ASSERT_EQ(link->ComOpen(), 1);
-        for (int i = 0; i < 200 && !sim->Snapshot().powered; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(sim->WaitPowered(kSettleMs));
     }
     void TearDown() override
     {
