@@ -127,8 +127,7 @@ protected:
         portName = sim->PortPath();
         link = std::make_unique<ProgressLink>(115200, portName.data());
         ASSERT_EQ(link->ComOpen(), 1);
-        for (int i = 0; i < 200 && !sim->Snapshot().powered; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(sim->WaitPowered(10000));
     }
     void TearDown() override
     {

@@ -87,6 +87,23 @@ TEST_F(FirmwareWriteTest, ConnectBackupUpdateAndRestore)
     EXPECT_EQ(frame->m_gaugeProgress->GetValue(), 100);
 }
 
+// The controller took the firmware: a reconnect reads the new version from it.
+TEST_F(FirmwareWriteTest, AReconnectAfterTheUpdateReadsTheNewVersion)
+{
+    StartConnected();
+    const FW_Header_tag header = FittingHeader(105000);
+    const std::string image = StringOf(header) + PatternImage(6244);  // an image carries its own header
+    frame->SetFilePath(WriteUpdateFile("4711#0000C0FFEE.vkf", header, image), false);
+    frame->m_buttonUpdate->Enable();
+    UpdateAndSettle();
+    ASSERT_EQ(frame->m_result.load(), WriteMemoryOk);
+
+    ConnectAndSettle();
+    EXPECT_EQ(frame->m_textCtrlActualVersion->GetValue(), "1.05000");
+    EXPECT_TRUE(HasBackground(frame->m_textCtrlActualVersion, 255, 255, 255));  // the controller's, no more the file's
+    EXPECT_TRUE(frame->m_deviceFwValid);
+}
+
 TEST_F(FirmwareWriteTest, StartUpFileWrittenShowsItsVersion)
 {
     StartController();

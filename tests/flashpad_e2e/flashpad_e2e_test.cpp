@@ -56,8 +56,8 @@ protected:
         ASSERT_TRUE(sim->WriteSerialMap(folder.File("serial.map"), "COM7"));
         WriteWholeFile(folder.File("comm.cfg"), "COM7");
 
-        image = escsim::PatternImage(9000);
-        const escsim::Bytes file = escsim::UpdateFile(state, escsim::NewerVersion(state), image);
+        image = escsim::FirmwareImage(state, escsim::NewerVersion(state), escsim::PatternImage(9000));
+        const escsim::Bytes file = escsim::UpdateFile(image);
         updateFile = folder.File(escsim::UpdateFileName(state, ""));
         WriteWholeFile(updateFile, std::string(file.begin(), file.end()));
     }

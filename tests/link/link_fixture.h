@@ -54,8 +54,7 @@ protected:
         ASSERT_EQ(link->ComOpen(), 1);
         if (state.settings.powerOnDelayMs == 0) {
             // Start after the controller's hello, as a command after the login would.
-            for (int i = 0; i < 100 && !sim->Snapshot().powered; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_TRUE(sim->WaitPowered(10000));
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             tcflush(link->m_port, TCIFLUSH);
         }

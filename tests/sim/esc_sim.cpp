@@ -13,7 +13,8 @@
 // not; --silent-on makes the controller ignore a command (a character such
 // as H, or a number such as 0x48), and may be given more than once.
 // --update-file writes an update file made for this controller, with a newer
-// firmware version, into FOLDER and prints its path.
+// firmware version, into FOLDER and prints its path. A firmware written whole
+// is the controller's from then on: a reconnect reads its version.
 #include "CommandLine.h"
 #include "sim_controller.h"
 #include "sim_update_file.h"
@@ -96,8 +97,8 @@ bool ParseCommand(const std::string& text, uint8_t& command)
 std::string WriteSampleUpdateFile(const escsim::State& controller, const std::string& folder)
 {
     const std::string path = folder + "/" + escsim::UpdateFileName(controller, "esc-sim-");
-    const escsim::Bytes file =
-        escsim::UpdateFile(controller, escsim::NewerVersion(controller), escsim::PatternImage(9000));
+    const escsim::Bytes file = escsim::UpdateFile(
+        escsim::FirmwareImage(controller, escsim::NewerVersion(controller), escsim::PatternImage(9000)));
     FILE* out = fopen(path.c_str(), "wb");
     if (!out)
         return {};

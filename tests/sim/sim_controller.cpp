@@ -328,6 +328,12 @@ void SimController::PowerOn()
     m_powerOnAt = Clock::now();
 }
 
+bool SimController::WaitPowered(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_receivedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_state.powered; });
+}
+
 void SimController::PowerOff()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -519,8 +525,10 @@ void SimController::Run()
                 hello = m_state.settings.hello;
             }
         }
-        if (sendHello)
+        if (sendHello) {
             WriteAll(&hello, 1);
+            m_receivedChanged.notify_all();
+        }
         Talk();
         uint8_t byte = 0;
         if (ReadByte(byte, kPollSliceMs)) {
@@ -612,7 +620,10 @@ void SimController::InstallStandardHandlers()
         FW_Header_tag fw = line.Snapshot().fw;
         line.Send(&fw, sizeof fw);
     };
-    m_handlers[kInitEe] = [](Line& line, uint8_t) { line.Send(line.Snapshot().settings.initEeAnswer); };
+    m_handlers[kInitEe] = [](Line& line, uint8_t) {
+        const State s = line.Snapshot();
+        line.Send(s.hasFirmware ? s.settings.initEeAnswer : kNoFirmwareAnswer);
+    };
     m_handlers[kReadEeprom] = [](Line& line, uint8_t) {
         EEConfig_tag record = line.Snapshot().eeprom;
         line.Send('r');
@@ -646,6 +657,8 @@ void SimController::InstallStandardHandlers()
     m_handlers[kFirmwareStart] = [loader = m_firmware.get()](Line& line, uint8_t) { loader->Serve(line); };
     m_handlers[kStartFirmware] = [](Line& line, uint8_t) {
         line.Update([](State& s) {
+            if (!s.hasFirmware)
+                return;  // the boot loader has nothing to start and stays
             s.firmwareStarted = true;
             s.loggedIn = false;
         });

@@ -17,7 +17,11 @@
 //     controller busy: it answers nothing until ReleaseHold().
 //     WaitHolding() waits until it has arrived.
 //   - PowerOn()/PowerOff()/Unplug(): the controller's power and the cable.
-//   - Firmware(): the firmware receiver behind 'S' (sim_firmware.h).
+//   - Firmware(): the firmware receiver behind 'S' (sim_firmware.h). A
+//     firmware written whole is the controller's from then on: 'F' answers
+//     the header at the start of its image. A write begun and not ended
+//     whole leaves the boot loader without a firmware (State::fw erased,
+//     'I' answered '-', 'X' ignored).
 //   - Settings::lineBaud paces both directions like a line at that rate.
 //   - Settings::talkEveryMs keeps the line talking (a wrong device, a
 //     streaming firmware, a noisy adapter): a byte every so often, powered
@@ -75,13 +79,14 @@ constexpr uint8_t kInitEe = 'I';
 constexpr uint8_t kReadEeprom = 'R';
 constexpr uint8_t kWriteEeprom = 'W';
 constexpr uint8_t kStartFirmware = 'X';
+constexpr uint8_t kNoFirmwareAnswer = '-';  // to 'I' from a boot loader without a firmware
 
 struct Settings {
     int powerOnDelayMs = 0;         // from construction; negative: off until PowerOn()
     uint8_t hello = '@';            // sent once when the power comes on
     uint8_t loginAnswer = '#';      // answer to the login byte while powered
     uint32_t proposedBaud = 57600;  // 4 bytes, little-endian, answer to 'B'
-    uint8_t initEeAnswer = 'i';     // answer to 'I'
+    uint8_t initEeAnswer = 'i';     // answer to 'I' while the controller has a firmware
     uint16_t eepromSize = 386;      // record size announced after 'w'
     uint8_t writeAck = 0x06;        // acknowledgement of each record byte written
     int writeAckDelayMs = 0;        // time the controller takes to store each byte
@@ -99,7 +104,7 @@ struct State {
     Settings settings;
     EEConfig_tag eeprom{};
     Boot_Header_tag hw{};
-    FW_Header_tag fw{};
+    FW_Header_tag fw{};  // the answer to 'F'
     device_id_tag chip{};
 
     bool powered = false;
@@ -108,6 +113,7 @@ struct State {
     int eepromWrites = 0;      // complete record writes
     Bytes lastWrite;           // bytes of the last record write, as far as they came
     bool firmwareStarted = false;
+    bool hasFirmware = true;   // false from a firmware write's start until one ends whole
 };
 
 // A plausible controller: consistent parameter record of the current layout,
@@ -173,6 +179,8 @@ public:
     FirmwareLoader& Firmware() { return *m_firmware; }
 
     void PowerOn();   // sends the hello byte
+    // Waits until the power is on.
+    bool WaitPowered(int timeoutMs) const;
     void PowerOff();  // ignores everything until the next PowerOn
     // Pulls the cable: the port breaks for the program that has it open.
     void Unplug();

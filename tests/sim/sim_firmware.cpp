@@ -1,10 +1,13 @@
 #include "sim_firmware.h"
 
+#include <cstring>
+
 namespace escsim {
 
 namespace {
 
 constexpr int kByteWaitMs = 1000;  // within a record
+constexpr uint8_t kErased = 0xFF;  // what erased flash reads
 constexpr uint16_t kLengthMask = 0x0FFF;
 constexpr int kLastFlag = 0xF;
 
@@ -61,6 +64,19 @@ uint8_t Judge(const FirmwareRecord& record, uint32_t expectedAddress, int maxRec
     if (flags == kLastFlag)
         return 'd';
     return flags == 0 ? 'n' : 'e';
+}
+
+// A firmware carries its header in its first bytes, where the boot loader
+// finds it for 'F'.
+FW_Header_tag HeaderAt(const std::map<uint32_t, uint8_t>& memory, uint32_t address)
+{
+    FW_Header_tag header;
+    auto* raw = reinterpret_cast<uint8_t*>(&header);
+    for (size_t i = 0; i < sizeof header; ++i) {
+        const auto at = memory.find(address + i);
+        raw[i] = at == memory.end() ? kErased : at->second;
+    }
+    return header;
 }
 
 }  // namespace
@@ -132,6 +148,12 @@ void FirmwareLoader::Serve(Line& line)
         m_memory.clear();  // the boot loader erases the application area first
         ++m_started;
     }
+    // Until a firmware ends whole, the boot loader has none: its header reads
+    // as erased flash, which belongs to no hardware.
+    line.Update([](State& s) {
+        std::memset(&s.fw, kErased, sizeof s.fw);
+        s.hasFirmware = false;
+    });
     line.Send('f');
 
     struct EndCounter {
@@ -174,15 +196,26 @@ void FirmwareLoader::Serve(Line& line)
         const bool accepted = record.answer == 'n' || record.answer == 'd' || silentLast;
         if (record.answer == 'n')
             expected = (expected + record.data.size()) & 0xFFFF;
+        const bool whole = end && accepted;
+        FW_Header_tag written{};
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (accepted) {
                 for (size_t i = 0; i < record.data.size(); ++i)
                     m_memory[record.address + i] = record.data[i];
             }
-            if (end && accepted)
+            if (whole) {
                 ++m_completed;
+                written = HeaderAt(m_memory, settings.startAddress);
+            }
             m_records.push_back(std::move(record));
+        }
+        // The new firmware is the controller's before the program hears so.
+        if (whole) {
+            line.Update([&](State& s) {
+                s.fw = written;
+                s.hasFirmware = true;
+            });
         }
         line.Play(reply);
         if (end)

@@ -6,6 +6,11 @@
 // transfer ('d'), any other is taken ('n'). Records answered 'n' or 'd' are
 // kept in memory by address; memory is erased when 'S' comes.
 //
+// The controller's firmware follows its memory: from 'S' on it has none (its
+// firmware header reads as erased flash), and once a transfer ends whole its
+// firmware header is the image's first 48 bytes, as a real image carries its
+// own header there.
+//
 // Tests script single records by their index in the transfer (from 0, resends
 // counted), for instance ScriptRecord(1, Answer({'l'})) or Silence(). The
 // answer to 'S' itself is scripted with SimController::Script('S', ...), which

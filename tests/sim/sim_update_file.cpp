@@ -22,17 +22,25 @@ Bytes PatternImage(size_t size)
     return image;
 }
 
-Bytes UpdateFile(const State& controller, uint32_t version, const Bytes& image)
+Bytes FirmwareImage(const State& controller, uint32_t version, const Bytes& code)
 {
     FW_Header_tag header = controller.fw;
     header.ID = controller.hw.ID;
     header.SN = controller.hw.SN;
     header.Version = version;
-    header.Size = static_cast<uint32_t>(image.size());
+    header.Size = static_cast<uint32_t>(sizeof header + code.size());
 
-    Bytes file(kUpdateHeaderArea + image.size(), 0xFF);
-    std::memcpy(file.data(), &header, sizeof header);
-    std::copy(image.begin(), image.end(), file.begin() + kUpdateHeaderArea);
+    Bytes image(sizeof header);
+    std::memcpy(image.data(), &header, sizeof header);
+    image.insert(image.end(), code.begin(), code.end());
+    return image;
+}
+
+Bytes UpdateFile(const Bytes& image)
+{
+    Bytes file(kUpdateHeaderArea, 0xFF);
+    std::copy_n(image.begin(), std::min(image.size(), sizeof(FW_Header_tag)), file.begin());
+    file.insert(file.end(), image.begin(), image.end());
     return file;
 }
 
