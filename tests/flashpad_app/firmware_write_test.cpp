@@ -276,8 +276,9 @@ TEST_P(WriteFailures, EndInTheFailureTail)
     for (size_t i = 1; i < boxes->Shown().size(); ++i)
         boxesAfterQuestion.push_back(boxes->Shown()[i].message);
     ASSERT_EQ(boxesAfterQuestion.size(), c.box ? 1u : 0u);
-    if (c.box)
+    if (c.box) {
         EXPECT_TRUE(boxesAfterQuestion[0].StartsWith(c.box)) << boxesAfterQuestion[0];
+    }
     if (c.rejectSecondRecord) {
         // Nothing follows the rejected record.
         const auto records = sim->Firmware().Records();
