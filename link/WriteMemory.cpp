@@ -91,15 +91,16 @@ int ComThread::TransferImage(unsigned int addr, int maxSize, int skip, int recSi
         return ComError;
     }
 
-    const long imageSize = FileLength(m_file) - skip;
-    if (imageSize > maxSize) {
+    const long fileLength = FileLength(m_file);
+    if (fileLength - skip > maxSize) {
         LinkSay("Datei ist zu gross fuer das Target-Memory\n");
         TransferFailure tooLarge;
         tooLarge.kind = TransferFailure::TooLarge;
-        tooLarge.imageBytes = imageSize;
+        tooLarge.imageBytes = fileLength - skip;
         tooLarge.roomBytes = maxSize;
         return FailWith(ImageTooLarge, tooLarge);
     }
+    const long imageSize = FileLength(m_file) - skip;
     // Without a byte to send there is no last record and no progress figure.
     if (imageSize <= 0) {
         LinkSay("Kein Image hinter dem Header, nichts zu schreiben\n");

@@ -798,11 +798,14 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // ---- why a write ended ------------------------------------------------------------
-// Only the boot loader's error byte is a refusal; a silent or broken line is not.
+// Only the boot loader's error byte is a refusal; a silent or broken line is
+// not. The write keeps why it ended, for the words that tell the user.
 struct AnswerEndCase {
     const char* name;
     std::vector<int> reads;
     bool refused;
+    TransferFailure::Kind why;  // None: not judged here (the line's own record is the serial layer's)
+    int answer;                 // the byte told for an answer that does not fit
 };
 
 void PrintTo(const AnswerEndCase& c, std::ostream* os)
@@ -814,16 +817,24 @@ class ErrorByteTest : public ::testing::TestWithParam<AnswerEndCase> {};
 
 TEST_P(ErrorByteTest, TellsARefusalApart)
 {
-    ScriptedWrite write(GetParam().reads);
+    const AnswerEndCase& c = GetParam();
+    ScriptedWrite write(c.reads);
     ASSERT_TRUE(write.opened);
     EXPECT_NE(write.Write(4), WriteMemoryOk);
-    EXPECT_EQ(write.link.ImageRefused(), GetParam().refused);
+    EXPECT_EQ(write.link.ImageRefused(), c.refused);
+    if (c.why != TransferFailure::None) {
+        EXPECT_EQ(write.link.LastFailure().kind, c.why);
+        EXPECT_EQ(write.link.LastFailure().answer, c.answer);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, ErrorByteTest,
-    ::testing::Values(AnswerEndCase{"ErrorByte", {'f', 'n', 'e'}, true},
-                      AnswerEndCase{"Silence", {'f', 'n', ScriptedPort::kSilence}, false},
-                      AnswerEndCase{"BrokenPort", {'f', 'n', ScriptedPort::kBreak}, false},
-                      AnswerEndCase{"NoReady", {ScriptedPort::kSilence}, false}),
+    ::testing::Values(AnswerEndCase{"ErrorByte", {'f', 'n', 'e'}, true, TransferFailure::Refused, 0},
+                      AnswerEndCase{"Silence", {'f', 'n', ScriptedPort::kSilence}, false, TransferFailure::NoAnswer, 0},
+                      AnswerEndCase{"BrokenPort", {'f', 'n', ScriptedPort::kBreak}, false, TransferFailure::None, 0},
+                      AnswerEndCase{"NoReady", {ScriptedPort::kSilence}, false, TransferFailure::NoAnswer, 0},
+                      AnswerEndCase{"UnusedByte", {'f', 'n', 'x'}, false, TransferFailure::UnusedAnswer, 'x'},
+                      AnswerEndCase{"EndlessResends", {'f', 'l', 'l', 'l', 'l', 'l', 'l'}, false,
+                                    TransferFailure::TooManyResends, 0}),
     CaseName());
