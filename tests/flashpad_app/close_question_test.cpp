@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An update stopped before its start command leaves the controller what it
 // held: after an earlier update of this run left it incomplete, that is the
-// incomplete firmware.
-TEST_F(FlashpadAppTest, AControllerLeftIncompleteIsToldSoByTheNextUpdate)
+// incomplete firmware, until a later update ends whole.
+TEST_F(FlashpadAppTest, AControllerLeftIncompleteIsToldSoUntilAWholeUpdate)
 {
     StartConnected();
     const std::string file = WriteUpdateFile("4711#0000C0FFEE.vkf", FittingHeader(105000), PatternImage(6244));
@@ -147,6 +147,9 @@ TEST_F(FlashpadAppTest, AControllerLeftIncompleteIsToldSoByTheNextUpdate)
         if (drain)
             drain->Release();
         ASSERT_TRUE(Settle(300, 60000));
+        // A boot loader whose transfer was cut waits a while for the next
+        // record before it takes commands again.
+        ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Ended() == sim->Firmware().Started(); }));
     };
     const std::string keeps = "the ESC keeps its firmware.";
     const std::string stillIncomplete =
@@ -157,6 +160,11 @@ TEST_F(FlashpadAppTest, AControllerLeftIncompleteIsToldSoByTheNextUpdate)
     ASSERT_NO_FATAL_FAILURE(update(true, false));
     EXPECT_NE(Log().find(stillIncomplete), std::string::npos) << Log();
     EXPECT_EQ(Log().find(keeps), std::string::npos) << Log();
+    // A whole update ends it.
+    ASSERT_NO_FATAL_FAILURE(update(false, false));
+    ASSERT_NE(Log().find("Update was successful!"), std::string::npos) << Log();
+    ASSERT_NO_FATAL_FAILURE(update(true, false));
+    EXPECT_NE(Log().find(keeps), std::string::npos) << Log();
 }
 
 // Known by serial number and identifier, until a write to the same
