@@ -9,7 +9,6 @@
 #include "ParamBackup.h"
 #include "resources.h"
 #include "TypeField.h"
-#include "UpdateNotices.h"
 
 #include <wx/msgdlg.h>
 
@@ -62,7 +61,7 @@ FW_MainFrame::FW_MainFrame(wxWindow* parent)
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         // Exit and Quit have asked already and close with force; so do the
         // session's end and a window destroyed from outside, which cannot wait.
-        if (event.CanVeto() && !CloseMayStopTheImage()) {
+        if (event.CanVeto() && !MayStopTheImage(ImageStop::Close)) {
             event.Veto();
             return;
         }
@@ -163,19 +162,18 @@ void FW_MainFrame::OnButtonExitClicked(wxCommandEvent&)
         Close(true);
 }
 
-bool FW_MainFrame::CloseMayStopTheImage()
+bool FW_MainFrame::MayStopTheImage(ImageStop stop)
 {
     if (CloseBegun() || !m_imageAtRisk)
         return true;
-    // A second click on the close box while the question is up asks nothing
-    // more.
-    if (m_askingToClose)
+    // A second click while the question is up asks nothing more.
+    if (m_askingToStop)
         return false;
-    m_askingToClose = true;
+    m_askingToStop = true;
     const FirmwareWriteInput& update = m_jobInput.write;
-    const bool close = AskToCloseDuringTheImage(update.hasBackup ? BackupPathText(update.bootHeader) : wxString());
-    m_askingToClose = false;
-    return close;
+    const bool stopIt = AskToStopDuringTheImage(stop, update.hasBackup ? BackupPathText(update.bootHeader) : wxString());
+    m_askingToStop = false;
+    return stopIt;
 }
 
 void FW_MainFrame::OnMenuConnection(wxCommandEvent&)

@@ -15,6 +15,7 @@
 #include "IncompleteFirmwares.h"
 #include "RThread.h"
 #include "Records.h"
+#include "UpdateNotices.h"
 #include "WorkerEvents.h"
 
 #include <wx/statbmp.h>
@@ -27,8 +28,6 @@
 // the rate the controller agreed to. Both threads: the window sets 9600, the
 // connect job the agreed rate; a job takes its copy when it starts.
 extern std::atomic<int> gBaud;
-
-struct FailedFirmwareWrite;
 
 // Command numbers the window stores in m_cmd for the worker; 0 = idle.
 constexpr int kCmdConnect = 1;
@@ -90,10 +89,10 @@ protected:
     // Tells in a box without parent what an update whose end the window has
     // not shown left undone, if anything.
     void TellUnshownUpdateEnd(bool recordBytesSent);
-    // The close box's close, which may be refused: while the firmware
-    // write's image is at risk it asks first; false when the user keeps the
-    // window.
-    bool CloseMayStopTheImage();
+    // A stop the user may still take back (the close box, Abort): while
+    // the firmware write's image is at risk it asks first; false when the
+    // user lets the update go on.
+    bool MayStopTheImage(ImageStop stop);
     // "Actual Version" shows the firmware the controller now holds.
     void ShowWrittenFirmwareVersion();
 
@@ -167,5 +166,5 @@ private:
     // read by the worker of the job it was taken for.
     WorkerJobInput m_jobInput;
     std::vector<wxWindow*> m_disabledByReadFailure;  // window thread only
-    bool m_askingToClose = false;                    // window thread only
+    bool m_askingToStop = false;                     // window thread only
 };

@@ -117,6 +117,13 @@ void FW_MainFrame::ReadAndJudgeChosenFile()
 
 void FW_MainFrame::OnButtonConnectClicked(wxCommandEvent&)
 {
+    // Abort during the firmware image asks first; answered No, it changes
+    // nothing. A write that ended while the question was up needs no abort,
+    // and the click that meant one starts no connect.
+    if (m_cmd != 0 && m_imageAtRisk) {
+        if (!MayStopTheImage(ImageStop::Abort) || m_cmd == 0)
+            return;
+    }
     m_textCtrlFileName->ChangeValue("No Update File!");
     m_textCtrlProgress->ChangeValue("");
     m_buttonUpdate->Disable();

@@ -186,12 +186,15 @@ void TellIncompleteFirmware(const wxString& backup)
                         wxT("Firmware update incomplete"), wxICON_ERROR);
 }
 
-bool AskToCloseDuringTheImage(const wxString& backup)
+bool AskToStopDuringTheImage(ImageStop stop, const wxString& backup)
 {
-    wxString question = wxT("The new firmware is being written. If you close now, the update stops: the ESC keeps "
-                            "an incomplete firmware and starts only its boot loader until an update ends whole.");
+    const bool close = stop == ImageStop::Close;
+    wxString question = wxString(wxT("The new firmware is being written. If you ")) + (close ? wxT("close") : wxT("abort")) +
+                        wxT(" now, the update stops: the ESC keeps an incomplete firmware and starts only its boot "
+                            "loader until an update ends whole.");
     if (!backup.empty())
         question += wxT("\n\nYour parameters are in the backup ") + backup + wxT(".");
-    question += wxT("\n\nClose all the same?");
-    return AskWithoutParent(question, wxT("Close during the update"), AnswerByDefault::No);
+    question += close ? wxT("\n\nClose all the same?") : wxT("\n\nAbort all the same?");
+    return AskWithoutParent(question, close ? wxT("Close during the update") : wxT("Abort the update"),
+                            AnswerByDefault::No);
 }

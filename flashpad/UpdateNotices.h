@@ -82,6 +82,10 @@ void TellUnfinishedRestore(bool recordBytesSent, const wxString& backup);
 // write was stopped before it ended whole.
 void TellIncompleteFirmware(const wxString& backup);
 
-// The question a close asks while an image is at risk (its start command has
-// gone out, its last record not yet): true when the user still wants to close.
-bool AskToCloseDuringTheImage(const wxString& backup);
+// What would stop the firmware write while its image is at risk (its start
+// command has gone out, its last record not yet).
+enum class ImageStop { Close, Abort };
+
+// The question such a stop asks first, No by default: true when the user
+// still wants to stop.
+bool AskToStopDuringTheImage(ImageStop stop, const wxString& backup);

@@ -164,25 +164,23 @@ void FW_MainFrame::RunFirmwareWrite(SerCommunication& link, const WorkerJobInput
                                                                    : FirmwareWriteStage::None);
     SetGaugeProcessValue(100);
 
-    if (!firmwareWhole) {
-        TellFailedFirmwareWrite(failure, result, outcome);
-    } else if (restoreDue) {
+    bool restored = true;
+    if (firmwareWhole && restoreDue) {
         PostMessage("Writing config...\n");
         EEConfig_tag params = input.params;
-        if (link.WriteEeprom(&params, &restore) == WriteEepromOk) {
-            PostMessage("Success!\n");
-            result = WriteMemoryOk;
-            PostMessage("Update was successful!");
-        } else {
-            PostMessage("Fail!\n");
-            result = ComError;
-            PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
-            // After a whole firmware the tool is not to blame, and the user
-            // must know that the backup holds the parameters.
-            PostMessage(FailedRestoreText(restore.SentData(), link.LastFailure(), backup));
-            outcome.failureCaption = wxT("Parameters not restored");
-            outcome.failureParagraphs = FailedRestoreParagraphs(restore.SentData(), link.LastFailure(), backup);
-        }
+        restored = link.WriteEeprom(&params, &restore) == WriteEepromOk;
+        PostMessage(restored ? "Success!\n" : "Fail!\n");
+    }
+    if (!firmwareWhole) {
+        TellFailedFirmwareWrite(failure, result, outcome);
+    } else if (!restored) {
+        result = ComError;
+        PostWorkerEvent(this, ShowWorkerStateEvent, static_cast<int>(WorkerState::UpdateFailed));
+        // After a whole firmware the tool is not to blame, and the user must
+        // know that the backup holds the parameters.
+        PostMessage(FailedRestoreText(restore.SentData(), link.LastFailure(), backup));
+        outcome.failureCaption = wxT("Parameters not restored");
+        outcome.failureParagraphs = FailedRestoreParagraphs(restore.SentData(), link.LastFailure(), backup);
     } else {
         result = WriteMemoryOk;
         PostMessage("Update was successful!");

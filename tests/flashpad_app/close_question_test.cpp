@@ -1,8 +1,9 @@
-// The close box during an update: from the start command's send until the
-// last record goes out, a close that may be refused asks first, naming the
-// incomplete firmware and the backup; answered No, the update goes on to
-// its end. Before the start command, from the last record on, and for a
-// close that cannot be refused, nothing is asked. A controller that an
+// The close box and Abort during an update: from the start command's send
+// until the last record goes out, a close that may be refused and Abort ask
+// first, naming the incomplete firmware and the backup; answered No, nothing
+// changes and the update goes on to its end. Before the start command, from
+// the last record on, and for a close that cannot be refused, nothing is
+// asked. A controller that an
 // update left incomplete is told as such when a later update stops before
 // its start command.
 #include "case_name.h"
@@ -23,6 +24,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// How the user stops the update: the close box, or Abort (Connect during a job).
+enum class Stop { CloseBox, Abort };
 enum class Close { AnsweredNo, AnsweredYes, Forced };
 
 struct CloseCase {
@@ -30,7 +33,8 @@ struct CloseCase {
     Moment moment;
     Close close;
     bool asked;
-    bool updateEndsWhole;  // else the window goes with the update short of it
+    bool updateEndsWhole;  // else it ends short of it
+    Stop stop = Stop::CloseBox;
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os)
@@ -38,7 +42,10 @@ void PrintTo(const CloseCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const char* const kQuestionCaption = "Close during the update";
+const char* QuestionCaption(Stop stop)
+{
+    return stop == Stop::CloseBox ? "Close during the update" : "Abort the update";
+}
 
 class CloseQuestionTest : public FlashpadAppTest, public ::testing::WithParamInterface<CloseCase> {
 protected:
@@ -59,11 +66,11 @@ protected:
         ASSERT_TRUE(at->Reached());
     }
 
-    std::vector<ShownDialog> Questions() const
+    std::vector<ShownDialog> Questions(Stop stop) const
     {
         std::vector<ShownDialog> questions;
         for (const ShownDialog& box : boxes->Shown()) {
-            if (box.caption == kQuestionCaption)
+            if (box.caption == QuestionCaption(stop))
                 questions.push_back(box);
         }
         return questions;
@@ -78,28 +85,38 @@ TEST_P(CloseQuestionTest, AsksOnlyWhileTheImageIsAtRisk)
     ASSERT_NO_FATAL_FAILURE(StartUpdateAt(c.moment));
     const std::string backup = (std::filesystem::current_path() / BackupName()).string();
 
+    const wxString chosenFile = frame->m_textCtrlFileName->GetValue();
     if (c.close == Close::AnsweredNo)
         boxes->Answer(wxID_NO);
-    frame->Close(c.close == Close::Forced);
+    if (c.stop == Stop::Abort)
+        Press(frame->m_buttonConnect);  // reads "Abort"
+    else
+        frame->Close(c.close == Close::Forced);
     at->Release();
 
-    const std::vector<ShownDialog> questions = Questions();
+    const std::vector<ShownDialog> questions = Questions(c.stop);
     ASSERT_EQ(questions.size(), c.asked ? 1u : 0u);
     if (c.asked) {
         const ShownDialog& question = questions[0];
         EXPECT_TRUE(question.style & wxYES_NO);
-        EXPECT_TRUE(question.style & wxNO_DEFAULT) << "a slip of the hand must not close";
+        EXPECT_TRUE(question.style & wxNO_DEFAULT) << "a slip of the hand must not stop it";
         EXPECT_FALSE(question.hasParent);
         for (const std::string& part : {std::string("incomplete firmware"), "backup " + backup})
             EXPECT_TRUE(question.message.Contains(wxString::FromUTF8(part))) << part << " in: " << question.message;
     }
 
     if (c.close == Close::AnsweredNo) {
-        // Nothing changed: the update goes on to its end, the window stays.
+        // Nothing changed: the update goes on to its end, the window stays
+        // with the file chosen.
         ASSERT_TRUE(Settle(300, 60000));
         EXPECT_NE(Log().find("Update was successful!"), std::string::npos) << Log();
         EXPECT_FALSE(frame->IsBeingDeleted());
         EXPECT_TRUE(frame->m_buttonConnect->IsEnabled());
+        EXPECT_EQ(frame->m_textCtrlFileName->GetValue(), chosenFile);
+        EXPECT_EQ(gAbortWorkerThread.load(), 0);
+    } else if (c.stop == Stop::Abort) {
+        ASSERT_TRUE(Settle(300, 60000));
+        EXPECT_EQ(Log().find("Update was successful!") != std::string::npos, c.updateEndsWhole) << Log();
     } else {
         ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }, 60s));
         frame = nullptr;
@@ -116,7 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"InTheImage_AnsweredYes", Moment::InTheImage, Close::AnsweredYes, true, false},
                     CloseCase{"InTheImage_Forced", Moment::InTheImage, Close::Forced, false, false},
                     CloseCase{"WithTheLastRecord_CloseBox", Moment::WithTheLastRecord, Close::AnsweredYes, false,
-                              true}),
+                              true},
+                    CloseCase{"BeforeTheStart_Abort", Moment::BeforeTheStart, Close::AnsweredYes, false, false,
+                              Stop::Abort},
+                    CloseCase{"InTheImage_AbortAnsweredNo", Moment::InTheImage, Close::AnsweredNo, true, true,
+                              Stop::Abort},
+                    CloseCase{"InTheImage_AbortAnsweredYes", Moment::InTheImage, Close::AnsweredYes, true, false,
+                              Stop::Abort},
+                    CloseCase{"WithTheLastRecord_Abort", Moment::WithTheLastRecord, Close::AnsweredYes, false, true,
+                              Stop::Abort}),
     CaseName());
 
 // An update stopped before its start command leaves the controller what it

@@ -408,6 +408,7 @@ TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
     Press(frame->m_buttonUpdate);
     ASSERT_TRUE(PumpUntil([&] { return sim->Firmware().Records().size() >= 2; })) << Log();
 
+    boxes->Answer(wxID_YES);  // the question whether to leave an incomplete firmware
     Press(frame->m_buttonConnect);
     EXPECT_EQ(gAbortWorkerThread.load(), 1);
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Abort");  // until the write has ended
@@ -419,12 +420,13 @@ TEST_F(FirmwareWriteTest, AbortDuringTheWrite)
     EXPECT_EQ(Log().rfind("Update failed!\nYou stopped the update.\nThe ESC now holds an incomplete firmware", 0), 0u)
         << Log();
     EXPECT_EQ(frame->m_buttonConnect->GetLabel(), "Connect");
-    // The log shows a few lines of it: the box shows it whole.
-    ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].caption, "Update failed");
-    EXPECT_TRUE(boxes->Shown()[0].message.StartsWith("You stopped the update.\n\nThe ESC now holds an incomplete "
+    // Abort asked first; the log shows a few lines of the end: the box shows it whole.
+    ASSERT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_EQ(boxes->Shown()[0].caption, "Abort the update");
+    EXPECT_EQ(boxes->Shown()[1].caption, "Update failed");
+    EXPECT_TRUE(boxes->Shown()[1].message.StartsWith("You stopped the update.\n\nThe ESC now holds an incomplete "
                                                      "firmware"))
-        << boxes->Shown()[0].message;
+        << boxes->Shown()[1].message;
 }
 
 // What the running write sends was fixed when it started: File > Load and
